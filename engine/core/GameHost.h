@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class Backend;
+class World;
+
+struct RunOptions {
+    std::string dataFolder;    // empty: the user's data folder
+    double seconds = 0;        // stop after this much frame time (0: no limit)
+    long long frames = 0;      // stop after this many frames (0: no limit)
+    std::string screenshot;    // write the last frame here
+    int firstScene = 0;        // build index loaded at start
+};
+
+// Runs the game: data folder and store, the first scene, the frame loop, and the orderly end
+// (pause, then quit callbacks) when the player closes, the game quits or a limit is reached.
+class GameHost {
+public:
+    // Returns the process exit code: 0 on a clean run.
+    static int Run(Backend& backend, const RunOptions& options);
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+// The engine's log: one line per message on stderr, plus an optional sink
+// (tests capture lines through it).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Replaces the sink; returns the previous one. An empty sink restores stderr output.
+    static Sink SetSink(Sink sink);
+    // Stderr echo can be muted (tests that expect errors keep the output readable).
+    static void SetEcho(bool echo);
+    static int ErrorCount();
+};
+
+}  // namespace engine

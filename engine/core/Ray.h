@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// Half-line. The direction is normalised on construction (a zero direction stays zero).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+
+    constexpr Ray() = default;
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace mathtest {
+using namespace engine;
+
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tol) << "x";
+    EXPECT_NEAR(actual.y, expected.y, tol) << "y";
+    EXPECT_NEAR(actual.z, expected.z, tol) << "z";
+}
+
+// Same rotation, either sign.
+inline void ExpectSameRotation(Quaternion a, Quaternion b, float tolDeg = 0.01f) {
+    EXPECT_LT(Quaternion::Angle(a, b), tolDeg)
+        << "a=(" << a.x << "," << a.y << "," << a.z << "," << a.w << ") b=(" << b.x << "," << b.y << ","
+        << b.z << "," << b.w << ")";
+}
+
+// Collects log lines for the lifetime of the object.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        Log::SetEcho(false);
+    }
+    ~LogCapture() {
+        Log::SetSink(std::move(previous_));
+        Log::SetEcho(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    Log::Sink previous_;
+};
+
+}  // namespace mathtest

@@ -1,0 +1,60 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+// A headless world with a temporary data folder and captured log. Callback exceptions fail the test
+// unless `expectCallbackErrors` is set.
+class WorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetPersistentDataPath(data.path().string());
+        engine::PlayerPrefs::Open(data.path());
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::AssetDatabase::ClearAll();
+        engine::AssetDatabase::SetContentRoot(ISLE_CONTENT_DIR);
+        engine::SceneManager::sceneLoaded().Clear();
+        engine::SceneManager::sceneUnloaded().Clear();
+        engine::PlayerPrefs::Close();
+        if (!expectCallbackErrors) {
+            for (const auto& e : log.errors)
+                if (e.rfind("Exception in", 0) == 0) ADD_FAILURE() << "callback error: " << e;
+        }
+    }
+
+    // Runs frames of dt seconds.
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) world->Tick(dt);
+    }
+    // Runs frames until `seconds` of frame time passed.
+    void RunFor(float seconds, float dt = 1.0f / 60.0f) {
+        const int frames = static_cast<int>(seconds / dt + 0.5f);
+        Step(frames, dt);
+    }
+
+    engine::GameObject* Make(const std::string& name = "Object") { return engine::GameObject::Create(name); }
+
+    LogCapture log;
+    TempFolder data;
+    std::unique_ptr<engine::World> world;
+    bool expectCallbackErrors = false;
+};
+
+}  // namespace testing_support
