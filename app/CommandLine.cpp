@@ -75,7 +75,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--input") {
             const std::string* v = value("--input");
             if (!v) return std::nullopt;
-            cl.inputFile = *v;
+            cl.run.inputFile = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;

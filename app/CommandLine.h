@@ -11,7 +11,6 @@ struct CommandLine {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
-    std::string inputFile;
 
     // Parses argv; on a bad flag returns nullopt and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

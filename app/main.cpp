@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     }
     if (!cl->headless && DisplayPresent())
         engine::Log::Info("This build has no window front yet; running headless");
-    if (!cl->inputFile.empty()) engine::Log::Warning("--input: scripted input is not read by this build yet");
     engine::HeadlessBackend backend;
     return engine::GameHost::Run(backend, cl->run);
 }

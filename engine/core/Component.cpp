@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/routines/Invoker.h"
@@ -26,6 +27,10 @@ void Behaviour::Invoke(const std::string& method, float delay) {
     if (World* w = World::Current()) w->invoker().Schedule(this, method, delay, -1.0f);
 }
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float rate) {
+    if (!(rate > 0)) {
+        Log::Error("InvokeRepeating: the repeat rate of " + method + " must be positive");
+        return;
+    }
     if (World* w = World::Current()) w->invoker().Schedule(this, method, delay, rate);
 }
 void Behaviour::CancelInvoke() {

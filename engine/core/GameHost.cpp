@@ -4,6 +4,8 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -26,6 +28,16 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
             Log::Error(std::string("The ") + backend.name() + " front could not start: " + error);
             PlayerPrefs::Close();
             return 1;
+        }
+        if (!options.inputFile.empty()) {
+            auto script = ScriptedInput::LoadFile(options.inputFile, error);
+            if (!script) {
+                Log::Error("Cannot use the input script: " + error);
+                backend.Shutdown(world);
+                PlayerPrefs::Close();
+                return 2;
+            }
+            InputSystem::Get().SetScript(std::move(*script));
         }
         if (!SceneManager::LoadSceneNow(options.firstScene, LoadSceneMode::Single, error)) {
             Log::Error("Cannot load the first scene: " + error);

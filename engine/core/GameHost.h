@@ -11,6 +11,7 @@ struct RunOptions {
     double seconds = 0;        // stop after this much frame time (0: no limit)
     long long frames = 0;      // stop after this many frames (0: no limit)
     std::string screenshot;    // write the last frame here
+    std::string inputFile;     // scripted input to play
     int firstScene = 0;        // build index loaded at start
 };
 

@@ -125,7 +125,7 @@ GameObject* World::CreateGameObject(std::string name, Scene* scene) {
 
 void World::OnComponentAdded(GameObject* object, Component* component, bool deliverLifecycle) {
     IndexComponent(component);
-    for (auto& s : systems_) s->OnComponentAdded(*component);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnComponentAdded(*component);
     if (!deliverLifecycle || !object->activeInHierarchy()) return;
     if (!component->IsAwoken()) {
         component->SetAwoken();
@@ -232,7 +232,7 @@ void World::OnSetActive(GameObject* object, bool value) {
         }
     }
     for (GameObject* go : changed)
-        for (auto& s : systems_) s->OnActiveChanged(*go, go->activeInHierarchy());
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnActiveChanged(*go, go->activeInHierarchy());
 }
 
 void World::RequestDestroy(Object* object, float delay) {
@@ -274,7 +274,7 @@ void World::ForgetComponent(Component* c) {
             ++it->second.holes;
         }
     }
-    for (auto& s : systems_) s->OnComponentRemoved(*c);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnComponentRemoved(*c);
 }
 
 void World::DestroyComponent(Component* c) {
@@ -282,7 +282,7 @@ void World::DestroyComponent(Component* c) {
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) DeliverDisable(b);
     if (c->IsAwoken()) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
-    for (auto& s : systems_) s->OnObjectDestroyed(*c);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnObjectDestroyed(*c);
     ForgetComponent(c);
     c->InvalidateHandle();
     // Phase lists may still hold it: drop those entries now.
@@ -310,9 +310,10 @@ void World::DestroyHierarchy(GameObject* root) {
         for (const auto& c : go->components())
             if (c->IsAwoken() && !c->IsGone()) Guard("OnDestroy", c.get(), [&] { c->OnDestroy(); });
     for (GameObject* go : all) {
-        for (auto& s : systems_) {
-            s->OnObjectDestroyed(*go);
-            for (const auto& c : go->components()) s->OnObjectDestroyed(*c);
+        // Index loops: a hook may add a system.
+        for (size_t si = 0; si < systems_.size(); ++si) {
+            systems_[si]->OnObjectDestroyed(*go);
+            for (const auto& c : go->components()) systems_[si]->OnObjectDestroyed(*c);
         }
     }
     bool hadBehaviours = false;
@@ -496,7 +497,7 @@ void World::Tick(float realDeltaTime) {
     t.deltaTime = unscaled * t.timeScale;
     t.time += t.deltaTime;
 
-    for (auto& s : systems_) s->BeginFrame();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeginFrame();
     RunStarts();
 
     // Fixed steps catch up with scaled time, bounded by the maximum frame time.
@@ -510,7 +511,7 @@ void World::Tick(float realDeltaTime) {
         t.inFixedStep = true;
         RunPhase(fixedUpdate_, "FixedUpdate", &Behaviour::FixedUpdate);
         routines_->ResumeFixed();
-        for (auto& s : systems_) s->PhysicsStep(t.fixedDeltaTime);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->PhysicsStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(t.fixedDeltaTime));
@@ -519,11 +520,11 @@ void World::Tick(float realDeltaTime) {
     RunPhase(update_, "Update", &Behaviour::Update);
     routines_->ResumeDue();
     invoker_->RunDue();
-    for (auto& s : systems_) s->AfterDelayedCalls();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterDelayedCalls();
     RunPhase(lateUpdate_, "LateUpdate", &Behaviour::LateUpdate);
-    for (auto& s : systems_) s->Render();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Render();
     routines_->ResumeEndOfFrame();
-    for (auto& s : systems_) s->EndOfFrame();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->EndOfFrame();
     ProcessDestroys();
 
     auto work = std::move(endOfFrameWork_);

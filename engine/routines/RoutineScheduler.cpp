@@ -256,15 +256,14 @@ void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
     const int frame = Time::frameCount();
     while (!heap.empty() && heap.front().due <= now) {
         std::pop_heap(heap.begin(), heap.end(), later);
-        TaskPtr t = std::move(heap.back().task);
-        const Timed entry{heap.back().due, heap.back().seq, nullptr};
+        Timed entry = std::move(heap.back());
         heap.pop_back();
-        if (Drop(*t)) continue;
-        if (t->issuedFrame == frame) {
-            deferred_.push_back({entry.due, entry.seq, std::move(t)});
+        if (Drop(*entry.task)) continue;
+        if (entry.task->issuedFrame == frame) {
+            deferred_.push_back(std::move(entry));
             continue;
         }
-        Step(std::move(t));
+        Step(std::move(entry.task));
         if (!ready_.empty()) DrainReady();
     }
     for (auto& d : deferred_) {

@@ -32,6 +32,11 @@ public:
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    int Errors() const { return static_cast<int>(errors.size()); }
+    void Clear() {
+        lines.clear();
+        errors.clear();
+    }
 
     std::vector<std::string> lines;
     std::vector<std::string> errors;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "support/LogCapture.h"
 
 namespace mathtest {
 using namespace engine;
@@ -24,24 +25,6 @@ inline void ExpectSameRotation(Quaternion a, Quaternion b, float tolDeg = 0.01f)
         << b.z << "," << b.w << ")";
 }
 
-// Collects log lines for the lifetime of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-        Log::SetEcho(false);
-    }
-    ~LogCapture() {
-        Log::SetSink(std::move(previous_));
-        Log::SetEcho(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    Log::Sink previous_;
-};
+using testing_support::LogCapture;
 
 }  // namespace mathtest

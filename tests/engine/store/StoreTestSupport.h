@@ -16,61 +16,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace store_test {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "isle-store-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Collects log lines (stderr echo muted) for the lifetime of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::SetSink(
-            [this](engine::LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
-        engine::Log::SetEcho(false);
-    }
-    ~LogCapture() {
-        engine::Log::SetSink(std::move(previous_));
-        engine::Log::SetEcho(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(engine::LogLevel level) const {
-        int n = 0;
-        for (const auto& line : lines_) n += line.first == level ? 1 : 0;
-        return n;
-    }
-    int Errors() const { return Count(engine::LogLevel::Error); }
-    bool Contains(std::string_view text) const {
-        for (const auto& line : lines_)
-            if (line.second.find(text) != std::string::npos) return true;
-        return false;
-    }
-    void Clear() { lines_.clear(); }
-
-private:
-    engine::Log::Sink previous_;
-    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-};
+using testing_support::LogCapture;
+using testing_support::TempFolder;
 
 // Runs body in a forked child and returns its exit code (-1 if it did not exit;
 // a child stuck for 30 s is stopped by an alarm).

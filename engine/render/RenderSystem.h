@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ptr.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Drives the frame-bound parts of rendering:
+//  - AfterDelayedCalls (after Update, routines and delayed calls, before LateUpdate): animators and
+//    clip players step.
+//  - Render (after LateUpdate): particle systems simulate, then visibility is worked out against every
+//    enabled camera (OnBecameVisible / OnBecameInvisible to the renderer's behaviours, disabled ones
+//    included, so a behaviour may switch itself on when seen), then each camera by depth gets
+//    OnPreRender and OnPostRender on the behaviours of its object.
+//  - BeginFrame: the immediate draw queue empties.
+class RenderSystem : public WorldSystem {
+public:
+    // The current world's system (made on first use).
+    static RenderSystem& Get();
+
+    void BeginFrame() override;
+    void AfterDelayedCalls() override;
+    void Render() override;
+
+    std::vector<DrawCall>& draws() { return draws_; }
+    int renderedFrames() const { return renderedFrames_; }
+
+private:
+    void UpdateVisibility();
+
+    std::vector<Ptr<Renderer>> visible_;
+    std::vector<DrawCall> draws_;
+    int renderedFrames_ = 0;
+};
+
+}  // namespace engine
