@@ -59,11 +59,11 @@ std::string ReadEvent(const Json& j, ScriptedInput::Event& e) {
             e.hasPosition = false;
             return {};
         }
-        const auto x = hasX ? Number(j["x"]) : std::nullopt;
-        const auto y = hasY ? Number(j["y"]) : std::nullopt;
-        if (!x || !y || std::abs(*x) > 1e7 || std::abs(*y) > 1e7)
+        const double x = hasX ? Number(j["x"]).value_or(NAN) : NAN;
+        const double y = hasY ? Number(j["y"]).value_or(NAN) : NAN;
+        if (!(std::abs(x) <= 1e7) || !(std::abs(y) <= 1e7))
             return "a pointer event needs \"x\" and \"y\" in screen pixels";
-        e.value = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        e.value = Vector2(static_cast<float>(x), static_cast<float>(y));
         return {};
     }
     const Json& k = j["key"];

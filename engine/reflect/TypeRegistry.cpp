@@ -37,6 +37,7 @@ void Finish() {
         r.describes[i](*r.types[i]);
     }
     for (auto& t : r.types) {
+        t->allFieldsReady = false;
         if (t->baseType == std::type_index(typeid(void))) continue;
         auto it = r.byType.find(t->baseType);
         t->base = it == r.byType.end() ? nullptr : it->second;
@@ -117,11 +118,14 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     return out;
 }
 
-std::vector<const FieldInfo*> TypeInfo::AllFields() const {
-    std::vector<const FieldInfo*> out;
-    if (base) out = base->AllFields();
-    for (const auto& f : fields) out.push_back(&f);
-    return out;
+const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
+    if (!allFieldsReady) {
+        allFields.clear();
+        if (base) allFields = base->AllFields();
+        for (const auto& f : fields) allFields.push_back(&f);
+        allFieldsReady = true;
+    }
+    return allFields;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -171,7 +175,7 @@ bool ReadRecordFields(const TypeInfo& info, void* record, const Json& value, Loa
 
 Json WriteRecordFields(const TypeInfo& info, const void* record, SaveContext& ctx) {
     Json out = Json::object();
-    for (const FieldInfo* f : info.AllFields()) out[f->name] = f->write(record, ctx);
+    for (const FieldInfo* f : info.AllFields()) out.emplace(f->name, f->write(record, ctx));
     return out;
 }
 

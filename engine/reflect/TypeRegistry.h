@@ -45,9 +45,11 @@ struct TypeInfo {
     // Records only: casts a type-erased record to this type's storage.
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    mutable std::vector<const FieldInfo*> allFields;
+    mutable bool allFieldsReady = false;
 
-    // Own fields after the base's, in declaration order.
-    std::vector<const FieldInfo*> AllFields() const;
+    // Own fields after the base's, in declaration order (worked out once).
+    const std::vector<const FieldInfo*>& AllFields() const;
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     bool IsA(const TypeInfo* other) const;

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Event.h"
+
+// The shared save event of the list savers.
+class EventsJsonSaver {
+public:
+    static inline engine::Event<> OnSave;
+    static void CallOnSave() {
+        if (!OnSave.Empty()) OnSave.Invoke();
+    }
+};

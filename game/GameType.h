@@ -1,0 +1,3 @@
+#pragma once
+
+enum class GameType : int { Base = 0, Mine = 1 };

@@ -1,0 +1,5 @@
+#pragma once
+#include "toolkit/Singleton.h"
+
+// The player character.
+class PlayerController : public Singleton<PlayerController> {};

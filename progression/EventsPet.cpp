@@ -1,0 +1,3 @@
+#include "progression/EventsPet.h"
+
+void EventsPet::CallOnUpdateMoveInMine(bool) {}

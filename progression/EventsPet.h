@@ -1,0 +1,6 @@
+#pragma once
+
+class EventsPet {
+public:
+    static void CallOnUpdateMoveInMine(bool inMine);
+};

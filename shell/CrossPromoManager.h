@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/Singleton.h"
+
+class CrossPromoManager : public Singleton<CrossPromoManager> {
+public:
+    void Initialize();
+};

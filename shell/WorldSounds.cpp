@@ -1,0 +1,3 @@
+#include "shell/WorldSounds.h"
+
+void WorldSounds::ChangeGameType(GameType) {}

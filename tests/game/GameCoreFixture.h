@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+
+#include "game/ABSettings.h"
+#include "game/CostValues.h"
+#include "game/EventManager.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/LevelSpawner.h"
+#include "game/LiftController.h"
+#include "game/SaveDataManager.h"
+#include "game/SettingsUpgradeObject.h"
+#include "support/WorldFixture.h"
+
+namespace game_test {
+
+// A world with fresh game statics, flags and a small set of balance tables.
+class GameCoreFixture : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        SaveDataManager::ResetCache();
+        LevelSpawner::twoLastLevelIndexes = {0, 0};
+        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
+        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
+        GameController::IdleOpen = GameController::IsClearPrefs = false;
+        EventManager::ClearAllActions();
+        LiftController::ClearLifts();
+        auto* holder = Make("Settings");
+        flags = holder->AddComponent<ABSettings>();
+        settings = holder->AddComponent<GameSettings>();
+        balon = Table({{10, 100}, {20, 150}});
+        pick = Table({{5, 1}, {10, 2}, {20, 4}}, 2.0f);
+        settings->LevelBalonUpgrade = balon.get();
+        settings->LevelPickUpgrade = pick.get();
+        health = std::make_unique<CostValues>();
+        health->OilPumpCosts = {4, 10};
+        health->multiplyCostOilPump = 1.5f;
+        settings->HealthShardGround = health.get();
+        prices = std::make_unique<CostValues>();
+        prices->OilPumpCosts = {2, 3, 4};
+        settings->oilShop.CostOneUnit = prices.get();
+        gems = std::make_unique<GemsObject>();
+        gems->gems = {GemUtils{5, nullptr}, GemUtils{7, nullptr}};
+        settings->gems = gems.get();
+        settings->startOil = {0, 0, 0};
+        settings->oilValues = {100, 200};
+        settings->multiplyOilValue = 1.5f;
+        pumpCosts = std::make_unique<OilCostValue>();
+        pumpCosts->OilPumpCosts = {50};
+        settings->oilPumpCosts = pumpCosts.get();
+    }
+    void TearDown() override {
+        SaveDataManager::ResetCache();
+        WorldFixture::TearDown();
+    }
+    static std::unique_ptr<SettingsUpgradeObject> Table(std::vector<SettingsUpgrade> rows, float multiply = 1.15f) {
+        auto t = std::make_unique<SettingsUpgradeObject>();
+        t->Upgrade = std::move(rows);
+        t->Multiply = multiply;
+        return t;
+    }
+
+    ABSettings* flags = nullptr;
+    GameSettings* settings = nullptr;
+    std::unique_ptr<SettingsUpgradeObject> balon, pick;
+    std::unique_ptr<CostValues> health, prices;
+    std::unique_ptr<OilCostValue> pumpCosts;
+    std::unique_ptr<GemsObject> gems;
+};
+
+}  // namespace game_test
