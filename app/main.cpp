@@ -7,18 +7,10 @@
 #include "app/CommandLine.h"
 #include "app/ContentScenes.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/FrontChoice.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/Log.h"
-
-namespace {
-
-bool DisplayPresent() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,8 +28,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "islemine: %s\n", error.c_str());
         return 1;
     }
-    if (!cl->headless && DisplayPresent())
-        engine::Log::Info("This build has no window front yet; running headless");
+    if (engine::ChooseFront(cl->headless) == engine::Front::Window) {
+        engine::SdlOptions options;
+        options.fullscreen = cl->fullscreen;
+        engine::SdlBackend window(options);
+        return engine::GameHost::Run(window, cl->run);
+    }
     engine::HeadlessBackend backend;
     return engine::GameHost::Run(backend, cl->run);
 }
