@@ -22,7 +22,7 @@ CharacterCurrency CharacterCurrencyLoader::GetDataCharacter() {
     c.Teleport = InventoryController::TeleportStone.Value();
     c.Pet = InventoryController::Pet.Value();
     c.vibrationEnable = Haptics::Enable;
-    c.IndexPickOpen = PickVisualController::CurrentIndex;
+    c.IndexPickOpen = PickVisualController::CurrentIndex();
     return c;
 }
 

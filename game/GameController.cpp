@@ -13,6 +13,8 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "economy/BalonVisualController.h"
+#include "economy/FlyingMoney.h"
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
 #include "game/CharacterCurrencyLoader.h"
@@ -26,6 +28,8 @@
 #include "game/LevelSpawner.h"
 #include "game/MinerGround.h"
 #include "game/PlayTimeEvents.h"
+#include "game/PlayerController.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/EventsPet.h"
@@ -93,7 +97,7 @@ void GameController::Awake() {
     if (SaveDataManager::IsFirstGameStarted()) {
         CharacterUpgradeLoader::LoadDataCharacter(SaveDataManager::GetSaveGameData().CharacterUpgrade());
         for (int i = 0; i < GameFloorLevel; ++i) LiftController::OpenNewFloor();
-        // The balloon's size follows the tank level once its look is in place.
+        BalonVisualController::UpgradeScaleBalon();
     } else {
         GameFloorLevel = GameBalonLevel = GamePickLevel = 0;
         if (level && level->TankIncome) level->TankIncome->SetActive(false);
@@ -105,8 +109,8 @@ void GameController::Awake() {
     engine::Application::SetTargetFrameRate(android ? 60 : 120);
     engine::Application::SetVSyncCount(0);
 
-    if (MinerGround* miner = MinerGround::Instance(); miner && miner->Detector)
-        miner->Detector->damage = GameSettings::GetPick(GamePickLevel).ProductionUpgrade;
+    if (GroundDetector* detector = MinerGround::Detector())
+        detector->damage = GameSettings::GetPick(GamePickLevel).ProductionUpgrade;
 
     if (ABSettings::IsBuffsV1() || ABSettings::IsBuffsV2()) {
         if (SkinChangerController* skins = SkinChangerController::Instance())
@@ -172,6 +176,8 @@ double GameController::PlayedSecondsNow() const {
 
 void GameController::Save() {
     if (IsClearPrefs || isSkipLevel) return;
+    // Sale money still on its way is paid in first, so the saved stores hold it.
+    FlyingMoney::PayAll();
     SaveData& cached = SaveDataManager::GetSaveGameData();
     ::RandomLevelData& history = cached.RandomLevelData ? *cached.RandomLevelData : cached.RandomLevelData.emplace();
     history.isEndLevel = false;
@@ -213,6 +219,7 @@ void GameController::PlayerBase(bool cameraAnimation) {
     c->Save();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(cameraAnimation);
     WorldSounds::ChangeGameType(::GameType::Base);
+    if (engine::Rigidbody* body = PlayerController::Rigidbody()) body->constraints = engine::RigidbodyConstraints::FreezeRotation;
     EventsPet::CallOnUpdateMoveInMine(false);
     ChangeBaseCamera();
     c->StopAllCoroutines();
@@ -224,6 +231,8 @@ void GameController::PlayerMine(bool changeCamera) {
     c->currentGameType = ::GameType::Mine;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(true);
     WorldSounds::ChangeGameType(::GameType::Mine);
+    if (engine::Rigidbody* body = PlayerController::Rigidbody())
+        body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     EventsPet::CallOnUpdateMoveInMine(true);
     if (ABSettings::IsOptimizationGame()) {
         c->StartCoroutine(c->DelayedMineQuest());
@@ -260,6 +269,7 @@ void GameController::EndLevel() {
     if (levelEnded) return;
     levelEnded = true;
     isSkipLevel = true;
+    FlyingMoney::PayAll();
     if (level) CountFloor += level->CountFloor;
     const ::RandomLevelData history = ::RandomLevelData::GetNewObject(true);
     const int seconds = TakePlaySeconds();

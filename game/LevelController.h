@@ -14,14 +14,7 @@
 #include "progression/OpenableLevelEnvironment.h"
 #include "shell/BirdsController.h"
 
-class LevelController;
-
-// Components that set themselves up with their island when the level is prepared.
-class ILevelInitialize {
-public:
-    virtual ~ILevelInitialize() = default;
-    virtual void Initialize(LevelController& level) = 0;
-};
+#include "game/ILevelInitialize.h"
 
 // One mine floor: its ground pieces and pumps.
 struct PartOfFloor {

@@ -1,9 +1,26 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "toolkit/Singleton.h"
 
-// The pick models of the character.
+// Shows one pick model out of several, by pick level or chosen weapon.
 class PickVisualController : public Singleton<PickVisualController> {
 public:
-    static inline int CurrentIndex = 0;
+    std::vector<engine::Ptr<engine::GameObject>> picks;
+    int currentIndex = 0;
+
+    void Awake() override;
+    engine::Transform* GetFollow() const;
+    // The model shown (also before the scene's picks exist, for the weapon save).
+    static int CurrentIndex() { return lastIndexPick; }
     static void SetActiveNewPick(int index);
+    void SetPickEnable(int index);
+    void SetIndex();
+
+private:
+    bool HasPick(int index) const { return index >= 0 && index < static_cast<int>(picks.size()) && picks[index]; }
+    static inline int lastIndexPick = 0;
+    bool reported = false;
 };

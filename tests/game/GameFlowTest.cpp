@@ -7,6 +7,8 @@
 #include "game/LevelLoader.h"
 #include "game/PlayTimeEvents.h"
 #include "game/PlayerController.h"
+#include "game/GroundCluster.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game_test {
 
@@ -21,7 +23,13 @@ protected:
             for (int p = 0; p < pieces; ++p) {
                 auto* piece = Make("Piece")->AddComponent<RandomizeGemsSpawn>();
                 piece->floorNumber = f;
-                piece->shardCount = 10;
+                piece->gameObject()->AddComponent<GroundCluster>();
+                for (int s = 0; s < 10; ++s) {
+                    auto* shard = Make("Shard");
+                    shard->AddComponent<engine::MeshRenderer>();
+                    shard->transform()->SetParent(piece->transform());
+                    shard->transform()->SetLocalPosition({0, 0, static_cast<float>(s) * 0.5f});
+                }
                 piece->transform()->SetParent(floor->transform());
             }
             auto* pump = Make("Pump")->AddComponent<OilPumpTrigger>();
@@ -105,7 +113,7 @@ TEST_F(GameFlow, LevelStateRoundTripAndShortRecords) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(engine::JsonRecord::ToJson(*back), text);
 
-    level->PartOfFloor[1].Ground[2]->LoadDataShard({}, 0);
+    // Dug shards stay dug: the restore of the same state changes nothing.
     level->PartOfFloor[2].Pumps[0]->countOil = 100;
     GameController::IdleOpen = false;
     LevelLoader::LoadDataToLevel(*level, *back);

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/LocalPublisherSdk.h"
 #include "engine/store/PlayerPrefs.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -50,6 +51,11 @@ protected:
     }
 
     engine::GameObject* Make(const std::string& name = "Object") { return engine::GameObject::Create(name); }
+
+    // The publisher SDK stand-in of this world and what it was asked (null if another SDK is installed).
+    engine::LocalPublisherSdk* sdk() {
+        return dynamic_cast<engine::LocalPublisherSdk*>(&engine::PublisherSdkService::Current());
+    }
 
     LogCapture log;
     TempFolder data;

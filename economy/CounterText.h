@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/routines/Coroutine.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// A HUD number that counts towards each new value of its store and pops its icon when it grows.
+class CounterText : public engine::Behaviour {
+public:
+    static constexpr float kCountTime = 0.5f;
+
+    engine::Ptr<engine::Text> textLabel;
+    engine::Ptr<engine::Image> image;
+    float scaleToAddOnClick = 0.25f;
+    float animationTime = 0.075f;
+    engine::AnimationCurve animationCurve;
+    engine::Vector3 initialScale = engine::Vector3::one();
+    double lastValue = 0;
+
+    // The number shown right now (between lastValue and the target while counting).
+    double Shown() const { return shown; }
+
+    void Start() override;
+    void SetText(double value);
+    void Animation();
+
+protected:
+    // Subscribes SetText to the store; the store calls it at once with its value.
+    virtual void Subscribe() = 0;
+    virtual void OnCountFinished() {}
+
+private:
+    engine::Routine WriteText(double newValue);
+
+    double shown = 0;
+    engine::Coroutine animText;
+};
+
+// The money counter.
+class MoneyText : public CounterText {
+protected:
+    void Subscribe() override;
+};
+
+// The counter of all gems together.
+class GemText : public CounterText {
+protected:
+    void Subscribe() override;
+};

@@ -1,0 +1,113 @@
+#include "economy/OilShopTrigger.h"
+
+#include "economy/EconomyTally.h"
+#include "economy/FlyingMoney.h"
+#include "economy/MoneySpawner.h"
+#include "economy/ParticleValuesSpawner.h"
+#include "economy/ShopBall.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/tween/TweenExt.h"
+#include "game/Constants.h"
+#include "game/GameSettings.h"
+#include "game/InventoryController.h"
+#include "progression/ContainerDailyQuests.h"
+
+ISLE_TYPE(OilShopTrigger) {
+    type.Base<engine::Behaviour>()
+        .Field("exitPoint", &OilShopTrigger::exitPoint)
+        .Field("tankCap", &OilShopTrigger::tankCap)
+        .Field("stickmanHead", &OilShopTrigger::stickmanHead);
+}
+
+namespace {
+
+void AdvanceSimple(TypeQuest kind) {
+    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
+    ActiveDailyQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
+    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
+    if (quest && quest->GetDailyQuestConfig().TypeQuest == kind) quest->GetGoalQuest().NextGoal(1);
+}
+
+}  // namespace
+
+void OilShopTrigger::Start() {
+    if (tankCap) closedRotation = tankCap->localRotation();
+    randomDirection.clear();
+    for (int i = 0; i < 20; ++i) {
+        const engine::Vector2 c = engine::Random::insideUnitCircle();
+        randomDirection.push_back({c.x * 0.15f, c.y * 0.15f, 0});
+    }
+}
+
+void OilShopTrigger::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    player = other->transform();
+    animOpen.Kill();
+    isOpenCap = true;
+    if (tankCap)
+        animOpen = engine::TweenExt::DOLocalRotate(tankCap.get(), {-120, 0, 0}, 0.5f).SetEase(engine::Ease::OutBounce);
+}
+
+void OilShopTrigger::OnTriggerExit(engine::Collider* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    player = nullptr;
+    if (isOpenCap && !lastOilMove.IsActive()) CloseCap();
+}
+
+void OilShopTrigger::CloseCap() {
+    isOpenCap = false;
+    animOpen.Kill();
+    // Back to the closed pose, wherever an interrupted opening left the cap.
+    if (tankCap) animOpen = engine::TweenExt::DOLocalRotate(tankCap.get(), closedRotation.eulerAngles(), 0.5f);
+}
+
+void OilShopTrigger::Update() {
+    if (player) {
+        timer -= engine::Time::deltaTime();
+        const double all = InventoryController::GetOilValue();
+        if (all > 0 && timer < 0) {
+            const OilShopSettings* shop = GameSettings::OilShop();
+            timer = ShopBall::Interval(0.05f, shop ? shop->Speed : 0);
+            SellPortion(all);
+        }
+    }
+    if (hasFlight && !lastOilMove.IsActive()) {
+        hasFlight = false;
+        if (isOpenCap) CloseCap();
+    }
+}
+
+void OilShopTrigger::SellPortion(double /*all*/) {
+    double amount = 0;
+    const int kind = InventoryController::GetIndexOil(amount, maxTakeTime);
+    if (kind < 0) return;
+    // The oil that stays on the character's back decides when the bank is flushed.
+    const double left = InventoryController::GetOilValue();
+    const OilShopSettings* shop = GameSettings::OilShop();
+    double price = 0;
+    if (shop && shop->CostOneUnit && kind < static_cast<int>(shop->CostOneUnit->OilPumpCosts.size()))
+        price = shop->CostOneUnit->OilPumpCosts[kind];
+    const FlyingMoney::Hold cost = FlyingMoney::Keep(amount * price);
+    engine::Material* material = shop && kind < static_cast<int>(shop->material.size()) ? shop->material[kind].get() : nullptr;
+    counter = (counter + 1) % static_cast<int>(randomDirection.size());
+    const engine::Vector3 start = ShopBall::StartPoint(player->position(), player->forward());
+    const engine::Vector3 target = exitPoint ? exitPoint->position() : transform()->position();
+    engine::Ptr<OilShopTrigger> self(this);
+    lastOilMove = ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), material,
+                                   ShopBall::OilPath(start, target, randomDirection[counter]), [self, cost, left] {
+                                       AdvanceSimple(TypeQuest::SellOil);
+                                       const double money = FlyingMoney::Take(cost);
+                                       const engine::Vector3 head = self && self->stickmanHead ? self->stickmanHead->position()
+                                                                                              : engine::Vector3::zero();
+                                       if (MoneySpawner::SpawnMoneyParticle(head, money, left, 1)) return;
+                                       if (money == 0) return;
+                                       ParticleValuesSpawner::SpawnMoneyParticles(money);
+                                       InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
+                                       EconomyTally::Add(Constants::MoneyPerLevel, static_cast<float>(money));
+                                   });
+    hasFlight = true;
+}

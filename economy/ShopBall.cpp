@@ -1,0 +1,81 @@
+#include "economy/ShopBall.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/tween/TweenExt.h"
+
+namespace ShopBall {
+
+engine::Vector3 StartPoint(engine::Vector3 position, engine::Vector3 forward) {
+    return position - forward * 0.4f + engine::Vector3::up();
+}
+
+namespace {
+
+struct Frame {
+    engine::Vector3 b, n, m;
+};
+
+Frame Across(engine::Vector3 s, engine::Vector3 t, engine::Vector3 offset) {
+    const engine::Vector3 up = engine::Vector3::up();
+    const engine::Vector3 b(s.x, t.y, s.z);
+    const engine::Vector3 d = t - b;
+    const engine::Vector3 n = d.normalized();
+    const float half = 0.5f * d.magnitude();
+    return {b, n, b + offset + n * half + up * half};
+}
+
+}  // namespace
+
+std::vector<engine::Vector3> OilPath(engine::Vector3 s, engine::Vector3 t, engine::Vector3 offset) {
+    const engine::Vector3 h = engine::Vector3::up() * 0.5f;
+    const Frame f = Across(s, t, offset);
+    return {s + h, s, s - h, f.b + h, f.b, f.b - h, f.m + f.n * 0.5f, f.m, f.m - f.n * 0.5f, t - h, t, t + h};
+}
+
+std::vector<engine::Vector3> SellerPath(engine::Vector3 s, engine::Vector3 t) {
+    const engine::Vector3 h = engine::Vector3::up() * 0.5f;
+    const Frame f = Across(s, t, engine::Vector3::zero());
+    return {s + h, s, s - h, f.m + f.n * 0.5f, f.m, f.m - f.n * 0.5f, t - h, t, t + h};
+}
+
+engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 start, engine::Quaternion rotation,
+                           engine::Material* material, std::vector<engine::Vector3> path, std::function<void()> onArrive) {
+    if (!ballTemplate) {
+        if (onArrive) onArrive();
+        return {};
+    }
+    engine::GameObject* ball = engine::Instantiate(ballTemplate, start, rotation);
+    ball->SetActive(true);
+    if (material)
+        if (auto* r = ball->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(material);
+    engine::Ptr<engine::GameObject> held(ball);
+    engine::PathOptions options;
+    options.type = engine::PathType::CubicBezier;
+    options.resolution = 10;
+    // Killed with the ball (a scene unload): the arrival still runs, so the sale is paid.
+    auto arrived = std::make_shared<bool>(false);
+    auto arrive = [held, arrived, onArrive = std::move(onArrive)] {
+        if (*arrived) return;
+        *arrived = true;
+        if (onArrive) onArrive();
+        if (held) engine::Object::Destroy(held.get());
+    };
+    return engine::TweenExt::DOPath(ball->transform(), std::move(path), 0.5f, options).OnComplete(arrive).OnKill(arrive);
+}
+
+float Interval(float base, float speed) {
+    if (speed > 0) return base / speed;
+    static bool told = false;
+    if (!told) engine::Log::Warning("Shop: a selling speed of 0 or less; selling at speed 1");
+    told = true;
+    return base;
+}
+
+double GemPrice(int amount, int islandIndex, int gemCost) {
+    return static_cast<double>(static_cast<long long>(amount) * (static_cast<long long>(islandIndex) + 1) * gemCost);
+}
+
+}  // namespace ShopBall

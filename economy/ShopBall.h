@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Material.h"
+#include "engine/tween/TweenHandle.h"
+
+// The balls that fly from the character into a selling point, and their curved paths.
+namespace ShopBall {
+
+// Where a ball leaves the character: behind its back and one unit up.
+engine::Vector3 StartPoint(engine::Vector3 position, engine::Vector3 forward);
+// The oil tank's path: up over the start, across with a small offset, down into the target.
+std::vector<engine::Vector3> OilPath(engine::Vector3 s, engine::Vector3 t, engine::Vector3 offset);
+// The sellers' path, with no offset.
+std::vector<engine::Vector3> SellerPath(engine::Vector3 s, engine::Vector3 t);
+// A new ball from `ballTemplate` that flies the path in 0.5 s and is destroyed on arrival, after
+// `onArrive` ran. Without a template, `onArrive` runs at once.
+engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 start, engine::Quaternion rotation,
+                           engine::Material* material, std::vector<engine::Vector3> path, std::function<void()> onArrive);
+// 0.05 / speed, with a designer speed of 0 or less read as 1 (logged).
+float Interval(float base, float speed);
+// The gem price, formed without overflow.
+double GemPrice(int amount, int islandIndex, int gemCost);
+
+}  // namespace ShopBall

@@ -1,0 +1,146 @@
+#include "game/ShardOfGround.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenExt.h"
+#include "game/ABSettings.h"
+#include "game/GameSettings.h"
+#include "game/InventoryController.h"
+#include "game/MinerGround.h"
+#include "game/PlayerController.h"
+#include "game/RandomizeGemsSpawn.h"
+#include "progression/ContainerDailyQuests.h"
+#include "progression/SkinChangerController.h"
+
+ISLE_TYPE(ShardOfGround) {
+    type.Base<engine::Behaviour>()
+        .Field("IndexInList", &ShardOfGround::IndexInList)
+        .Field("Rigidbody", &ShardOfGround::Rigidbody)
+        .Field("Mesh", &ShardOfGround::Mesh)
+        .Field("IsDisable", &ShardOfGround::IsDisable);
+}
+
+namespace {
+
+// The outfit bonuses' dig and gem values arrive with the skin bonuses; until then they add nothing.
+float DigBonus(bool /*perPart*/) { return 0.0f; }
+float GemBonus(bool /*perPart*/) { return 0.0f; }
+// The double-gem booster arrives with the timed boosters; until then a gem counts once.
+int GemAddative() { return 1; }
+
+}  // namespace
+
+void ShardOfGround::SetActive(bool value) { gameObject()->SetActive(value); }
+bool ShardOfGround::activeSelf() const { return gameObject()->activeSelf(); }
+
+void ShardOfGround::MarkRemoved() {
+    isInactive = true;
+    gameObject()->SetActive(false);
+}
+
+bool ShardOfGround::TakeDamage(double damage) {
+    if (IsDisable || isInactive) return false;
+    SetActive(true);
+    const bool v1 = ABSettings::IsBuffsV1(), v2 = ABSettings::IsBuffsV2();
+    if (v1) Health -= damage + damage * DigBonus(false);
+    if (v2) Health -= damage + damage * DigBonus(true);
+    if (!v1 && !v2) Health -= damage;
+    if (Health > 0) return false;
+    StartFalling();
+    OfferEnemy();
+    return true;
+}
+
+void ShardOfGround::OfferEnemy() {
+    if (!ABSettings::IsSpawnSmallEnemies()) return;
+    // The small enemies and their factory arrive with the enemies; the draws are made as they will be.
+    for (int i = 0; i < 2; ++i) (void)engine::Random::Range(0, 500);
+}
+
+void ShardOfGround::StartFalling() {
+    isInactive = true;
+    gameObject()->SetLayer(kBrokenLayer);
+    if (auto* spawner = GetComponentInParent<RandomizeGemsSpawn>(true)) spawner->ForgetShard(this);
+    if (IndexGem >= 0)
+        FlyToPlayer();
+    else
+        Fall();
+}
+
+void ShardOfGround::Fall() {
+    // The falling-ground sound arrives with the sound managers.
+    // The engine has no mesh colliders: a box around the shard stands in for its convex hull.
+    if (!GetComponent<engine::BoxCollider>()) gameObject()->AddComponent<engine::BoxCollider>();
+    engine::Rigidbody* body = Rigidbody ? Rigidbody.get() : GetComponent<engine::Rigidbody>();
+    if (body) {
+        body->isKinematic = false;
+        const engine::Vector3 toPick = (GroundDetector::Position() - transform()->position()).normalized();
+        body->AddForce((toPick + engine::Vector3::back()).normalized() * 2.5f, engine::ForceMode::Impulse);
+        body->AddTorque(engine::Random::insideUnitSphere() * 90.0f, engine::ForceMode::Impulse);
+    }
+    const float delay = engine::Random::Range(0.5f, std::max(0.5f, GameSettings::TimeFallingShardOfGround()));
+    const float shrink = static_cast<float>(engine::Random::Range(1, 3));
+    const engine::Ptr<ShardOfGround> self(this);
+    engine::Tween::DelayedCall(delay, [self, shrink] {
+        if (!self) return;
+        engine::TweenExt::DOScale(self->transform(), 0.0f, shrink).SetUpdate(engine::UpdateTime::Scaled).OnComplete([self] {
+            if (self) self->gameObject()->SetActive(false);
+        });
+    }, engine::UpdateTime::Scaled).SetTarget(gameObject());
+}
+
+void ShardOfGround::FlyToPlayer() {
+    // Tweens keep running on inactive objects, so a culled slice never freezes a flight.
+    const engine::Vector3 start = transform()->position();
+    const engine::Vector3 startScale = transform()->localScale();
+    auto progress = std::make_shared<float>(0.0f);
+    const engine::Ptr<ShardOfGround> self(this);
+    engine::Tween::To<float>([progress] { return *progress; },
+                             [progress, self, start, startScale](float k) {
+                                 *progress = k;
+                                 if (!self) return;
+                                 PlayerController* player = PlayerController::Instance();
+                                 const engine::Vector3 target =
+                                     (player ? player->transform()->position() : start) + engine::Vector3::up();
+                                 self->transform()->SetPosition(engine::Vector3::Lerp(start, target, k));
+                                 self->transform()->SetLocalScale(engine::Vector3::Lerp(startScale, engine::Vector3::zero(), k));
+                             },
+                             1.0f, 0.35f)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(engine::UpdateTime::Scaled)
+        .SetTarget(gameObject())
+        .OnComplete([self] {
+            if (!self) return;
+            self->gameObject()->SetActive(false);
+            self->CountGem();
+        });
+}
+
+void ShardOfGround::CountGem() {
+    const int a = GemAddative();
+    auto& gems = InventoryController::Gems.MutableValue();
+    if (IndexGem >= 0 && IndexGem < static_cast<int>(gems.size())) {
+        const bool v1 = ABSettings::IsBuffsV1(), v2 = ABSettings::IsBuffsV2();
+        if (v1) gems[IndexGem] += a + static_cast<int>(GemBonus(false) * a);
+        if (v2) gems[IndexGem] += a + static_cast<int>(GemBonus(true) * a);
+        if (!v1 && !v2) gems[IndexGem] += a;
+    } else {
+        engine::Log::Warning("ShardOfGround " + gameObject()->name() + ": gem kind " + std::to_string(IndexGem) +
+                             " is not in the gem store; gem not counted");
+    }
+    if (ContainerDailyQuests* quests = ContainerDailyQuests::Instance())
+        if (ActiveDailyQuest* slot = quests->HeavyActiveQuest())
+            if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->GetDailyQuestConfig().TypeQuest == TypeQuest::MineGems)
+                quest->GetGoalQuest().NextGoal(1);
+    engine::PlayerPrefs::SetFloat("GemsPerLevel", engine::PlayerPrefs::GetFloat("GemsPerLevel", 0.0f) + static_cast<float>(a));
+    InventoryController::Gems.InvokeUpdate();
+    // The flying gem icon and the gem sound arrive with the money icons and the sound managers.
+}

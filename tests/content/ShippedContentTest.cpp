@@ -1,0 +1,194 @@
+// The shipped content: generated files match their tools, every scene, prefab and asset loads,
+// the loader hands over to the first island, and the islands run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/EventManager.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InventoryController.h"
+#include "game/LevelController.h"
+#include "game/LevelSpawner.h"
+#include "game/LiftController.h"
+#include "game/SaveDataManager.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = ISLE_CONTENT_DIR;
+const fs::path kTools = fs::path(ISLE_TESTS_DIR).parent_path() / "tools";
+
+// Content paths (relative to the content folder) of every file under `folder` ending in `ext`.
+std::vector<std::string> ContentFiles(const std::string& folder, const std::string& ext) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(kContent / folder))
+        if (e.is_regular_file() && e.path().extension() == ext)
+            out.push_back(fs::relative(e.path(), kContent).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs a content tool's check mode; the paths are fixed at build time, quoted for the shell.
+int RunToolCheck(const std::string& script) {
+    const std::string command = "python3 '" + (kTools / script).string() + "' --check";
+    return std::system(command.c_str());
+}
+
+class ShippedContentTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        SaveDataManager::ResetCache();
+        LevelSpawner::twoLastLevelIndexes = {0, 0};
+        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
+        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
+        GameController::IdleOpen = GameController::IsClearPrefs = false;
+        EventManager::ClearAllActions();
+        LiftController::ClearLifts();
+        std::string error;
+        const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
+        ASSERT_TRUE(build) << error;
+        int index = 0;
+        for (const auto& path : (*build)["scenes"]) {
+            scenes.push_back(path.get<std::string>());
+            engine::SceneManager::RegisterScene(index++, scenes.back());
+        }
+    }
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        SaveDataManager::ResetCache();
+        LiftController::ClearLifts();
+        WorldFixture::TearDown();
+    }
+
+    engine::Scene* LoadNow(int index) {
+        std::string error;
+        engine::Scene* scene = engine::SceneManager::LoadSceneNow(index, engine::LoadSceneMode::Single, error);
+        EXPECT_NE(scene, nullptr) << scenes[index] << ": " << error;
+        return scene;
+    }
+
+    std::vector<std::string> scenes;
+};
+
+TEST_F(ShippedContentTest, GeneratedFilesMatchTheirTools) {
+    EXPECT_EQ(RunToolCheck("make_scenes.py"), 0) << "scenes or prefabs differ from tools/make_scenes.py";
+    EXPECT_EQ(RunToolCheck("synth_sounds.py"), 0) << "sounds differ from tools/synth_sounds.py";
+}
+
+TEST_F(ShippedContentTest, BuildListIsTheLoaderThenTenIslands) {
+    ASSERT_EQ(scenes.size(), 11u);
+    EXPECT_EQ(scenes[0], "scenes/loader.json");
+    EXPECT_EQ(scenes[2], "scenes/island_02_night.json");
+}
+
+TEST_F(ShippedContentTest, EveryAssetAndPrefabLoads) {
+    std::vector<std::string> assets = ContentFiles("settings", ".json");
+    for (const auto& a : ContentFiles("animators", ".json")) assets.push_back(a);
+    for (const auto& a : ContentFiles("sounds", ".wav")) assets.push_back(a);
+    EXPECT_GE(assets.size(), 30u);
+    for (const auto& path : assets) {
+        std::string error;
+        EXPECT_NE(engine::AssetDatabase::Load(path, error), nullptr) << path << ": " << error;
+    }
+    const auto prefabs = ContentFiles("prefabs", ".json");
+    EXPECT_FALSE(prefabs.empty());
+    for (const auto& path : prefabs) {
+        std::string error;
+        EXPECT_NE(engine::AssetDatabase::LoadPrefab(path, error), nullptr) << path << ": " << error;
+    }
+    EXPECT_EQ(log.Count("AnimatorController"), 0) << "the character's animator dropped an entry";
+}
+
+TEST_F(ShippedContentTest, EveryLocalizedKeyHasAnEnglishText) {
+    std::string error;
+    const auto strings = engine::AssetDatabase::ReadJson("strings/en.json", error);
+    ASSERT_TRUE(strings && strings->is_object()) << error;
+    int keys = 0;
+    auto files = ContentFiles("prefabs", ".json");
+    for (const auto& f : ContentFiles("scenes", ".json")) files.push_back(f);
+    for (const auto& path : files) {
+        const auto doc = engine::AssetDatabase::ReadJson(path, error);
+        ASSERT_TRUE(doc) << error;
+        if (!doc->contains("objects")) continue;
+        for (const auto& object : (*doc)["objects"])
+            for (const auto& component : object.value("components", engine::Json::array()))
+                if (component.value("type", std::string()) == "LocalizedText") {
+                    const std::string key = component["fields"].value("key", std::string());
+                    EXPECT_TRUE(strings->contains(key)) << path << ": no English text for '" << key << "'";
+                    ++keys;
+                }
+    }
+    EXPECT_GT(keys, 0);
+}
+
+TEST_F(ShippedContentTest, EveryIslandLoadsWithItsFloorsAndPumps) {
+    for (int index = 1; index < static_cast<int>(scenes.size()); ++index) {
+        SCOPED_TRACE(scenes[index]);
+        SaveDataManager::ResetCache();
+        LiftController::ClearLifts();
+        if (!LoadNow(index)) continue;
+        Step(2);
+        const LevelController* level = GameController::Level();
+        ASSERT_NE(level, nullptr);
+        EXPECT_GE(level->FloorCount(), 4);
+        EXPECT_LE(level->FloorCount(), 10);
+        int pumps = 0;
+        for (const auto& floor : level->PartOfFloor) {
+            EXPECT_FALSE(floor.Ground.empty());
+            for (const auto& pump : floor.Pumps) {
+                EXPECT_TRUE(pump);
+                ++pumps;
+            }
+        }
+        EXPECT_GE(pumps, level->FloorCount());
+        ASSERT_EQ(level->lifts.size(), 1u);
+        EXPECT_EQ(level->lifts[0]->floorPoint.size(), static_cast<size_t>(level->FloorCount() + 1));
+    }
+}
+
+TEST_F(ShippedContentTest, FirstIslandStartsWithTheFirstPumpAffordable) {
+    ASSERT_TRUE(LoadNow(1));
+    Step(2);
+    EXPECT_GE(InventoryController::Money.Value(), GameSettings::CostMinePump(0));
+    EXPECT_GE(GameSettings::GetPick(1).Cost, 1.0);
+    // One full tank of the first oil sells for at least the first pick upgrade.
+    const double tank = GameSettings::GetBalon(0).ProductionUpgrade * 2;
+    const double price = GameSettings::OilShop()->CostOneUnit->OilPumpCosts[0];
+    EXPECT_GE(tank * price + InventoryController::Money.Value() - GameSettings::CostMinePump(0),
+              GameSettings::GetPick(1).Cost);
+    RunFor(30.0f);
+}
+
+TEST_F(ShippedContentTest, LoaderHandsOverToTheFirstIslandOnAFreshSave) {
+    ASSERT_TRUE(LoadNow(0));
+    engine::GameObject* progress = engine::GameObject::Find("ProgressText");
+    ASSERT_NE(progress, nullptr);
+    const engine::Ptr<engine::Text> text = progress->GetComponent<engine::Text>();
+    ASSERT_TRUE(text);
+    Step(1);
+    EXPECT_EQ(text->text.back(), '%');
+    // The island loads beside the loader, the count reaches 100% and the loader leaves a second later.
+    RunFor(1.5f);
+    EXPECT_NE(engine::SceneManager::GetSceneByBuildIndex(1), nullptr);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "100%");
+    RunFor(2.5f);
+    EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the loader scene stayed loaded";
+    EXPECT_NE(engine::SceneManager::GetSceneByBuildIndex(1), nullptr);
+    EXPECT_NE(GameController::Level(), nullptr);
+}
+
+}  // namespace

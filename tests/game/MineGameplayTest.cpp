@@ -1,0 +1,268 @@
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Joystick.h"
+#include "game/CameraFollow.h"
+#include "game/GameCoreFixture.h"
+#include "game/GamePanel.h"
+#include "game/GroundCluster.h"
+#include "game/IEnvironmentPanel.h"
+#include "game/InventoryController.h"
+#include "game/LiftController.h"
+#include "game/MinerGround.h"
+#include "game/PanelController.h"
+#include "game/PlayerController.h"
+#include "game/RandomizeGemsSpawn.h"
+#include "game/ShoHidePanel.h"
+
+namespace game_test {
+
+class MineGameplayTestPanel : public engine::Behaviour, public IEnvironmentPanel {
+public:
+    int calls = 0;
+    void InitPanel() override { ++calls; }
+};
+ISLE_TYPE(MineGameplayTestPanel) { type.Base<engine::Behaviour>(); }
+
+class MineGameplay : public GameCoreFixture {
+protected:
+    void SetUp() override {
+        GameCoreFixture::SetUp();
+        InventoryController::Gems.SetValue({0, 0});
+    }
+    // A block of `count` shards 0.5 apart along world x (the block turned so its depth runs along x).
+    RandomizeGemsSpawn* MakeBlock(int count, int floorNumber, engine::Vector3 at = {}) {
+        auto* block = Make("Block");
+        block->transform()->SetPosition(at);
+        block->transform()->SetEulerAngles({0, 90, 0});
+        auto* cluster = block->AddComponent<GroundCluster>();
+        (void)cluster;
+        for (int i = 0; i < count; ++i) {
+            auto* s = Make("Shard");
+            s->AddComponent<engine::MeshRenderer>();
+            s->transform()->SetParent(block->transform());
+            s->transform()->SetPosition(at + engine::Vector3{0.5f * static_cast<float>(i), 0, 0});
+        }
+        auto* spawn = block->AddComponent<RandomizeGemsSpawn>();
+        spawn->floorNumber = floorNumber;
+        return spawn;
+    }
+    PlayerController* MakePlayer() {
+        auto* o = Make("Player");
+        o->SetTag("Player");
+        o->SetActive(false);
+        auto* body = o->AddComponent<engine::Rigidbody>();
+        body->useGravity = false;
+        o->AddComponent<engine::BoxCollider>();
+        auto* p = o->AddComponent<PlayerController>();
+        p->speedRun = 4;
+        o->SetActive(true);
+        return p;
+    }
+    void Joystick(float h, float v) {
+        if (!panel) {
+            auto* o = Make("GamePanel");
+            o->SetActive(false);
+            panel = o->AddComponent<GamePanel>();
+            panel->joystick = o->AddComponent<engine::Joystick>();
+            o->SetActive(true);
+        }
+        engine::InputSystem::Get().SetScriptedJoystick({true, {h, v}});
+        Step(1);
+    }
+    GamePanel* panel = nullptr;
+};
+
+TEST_F(MineGameplay, ShardStrengthGrowsWithDepth) {
+    // Table {4, 10}, multiplier 1.5: floor 0 -> 4, floor 1 -> 10, floor 3 -> 10 * 1.5^2 = 22.
+    const struct {
+        int floor;
+        double health;
+    } cases[] = {{0, 4}, {1, 10}, {3, 22}};
+    for (const auto& c : cases) {
+        RandomizeGemsSpawn* block = MakeBlock(4, c.floor);
+        block->Randomize();
+        for (const auto& s : block->allShards) EXPECT_EQ(s->Health, c.health) << c.floor;
+    }
+}
+
+TEST_F(MineGameplay, GemDrawNeverExceedsTheShardsAndBrokenShardsStayGoneAfterRestore) {
+    RandomizeGemsSpawn* block = MakeBlock(6, 0);
+    block->gemsOnGround = {{0, 80}, {1, 80}};  // asks for 9 gems from 6 shards
+    ABSettings::SetIsNewVisualForGems(true);   // and no near face at all
+    block->Randomize();
+    EXPECT_TRUE(log.Contains("more gems than shards"));
+    EXPECT_TRUE(log.Contains("no ground materials"));
+
+    RandomizeGemsSpawn* narrow = MakeBlock(3, 0);  // narrower than 1.5: no slices
+    narrow->LoadDataShard({0, 2}, 1);
+    EXPECT_EQ(narrow->GetCountEnableShard().IndexShard, (std::vector<int>{0, 2}));
+    EXPECT_EQ(narrow->allShards[1]->IndexGem, -1);
+}
+
+TEST_F(MineGameplay, PickEntrySideAndFollowUpBlow) {
+    MakePlayer();
+    RandomizeGemsSpawn* block = MakeBlock(8, 0, {0, 0, 0});
+    block->Randomize();
+    auto* cluster = block->GetComponent<GroundCluster>();
+    for (const auto& s : block->allShards) s->Health = 1;
+    Step(2);
+    auto* pick = Make("Pick");
+    pick->SetActive(false);
+    pick->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* sphere = pick->AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 0.3f;
+    auto* detector = pick->AddComponent<GroundDetector>();
+    detector->damage = 2;
+    pick->transform()->SetPosition({-0.2f, 0, 0});
+    pick->SetActive(true);
+    Step(3);
+    EXPECT_TRUE(cluster->lastSideLeftToRight);
+    EXPECT_TRUE(block->allShards[0]->isInactive);   // within reach of the sphere
+    EXPECT_FALSE(block->allShards[7]->isInactive);  // the far end stands
+    pick->SetActive(false);
+    Step(2);
+    // One hit shard: ceil(0.2) = 1 follow-up blow on the first standing shard from the left.
+    EXPECT_TRUE(block->allShards[1]->isInactive);
+    EXPECT_FALSE(block->allShards[2]->isInactive);
+}
+
+TEST_F(MineGameplay, LiftFloorsOpenByCount) {
+    auto make = [&](int stops, int offset) {
+        auto* o = Make("Lift");
+        auto* lift = o->AddComponent<LiftController>();
+        lift->offsetFloor = offset;
+        for (int i = 0; i < stops; ++i) {
+            auto* p = Make("Stop");
+            p->transform()->SetPosition({0, -5.0f * static_cast<float>(i + offset), 0});
+            lift->floorPoint.emplace_back(p->transform());
+        }
+        lift->InitializeLifts();
+        return lift;
+    };
+    LiftController* top = make(3, 0);
+    LiftController* deep = make(3, 2);  // shares global floor 2 with the top lift
+    LiftController::ResetCounterOpenFloor();
+    LiftController::OpenNewFloor();
+    LiftController::OpenNewFloor();
+    EXPECT_EQ(top->OpensFloor(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(LiftController::CounterOpensFloor(), 1);
+    LiftController::OpenNewFloor();
+    EXPECT_EQ(top->OpensFloor(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(deep->OpensFloor(), (std::vector<int>{0}));
+    EXPECT_EQ(LiftController::CounterOpensFloor(), 2);  // the seam counts once
+    EXPECT_TRUE(LiftController::Levels());
+    EXPECT_EQ(top->FindNearestIndexFloor({0, -6, 0}), 1);
+}
+
+TEST_F(MineGameplay, MovementModes) {
+    PlayerController* player = MakePlayer();
+    auto* controller = Make("Game")->AddComponent<GameController>();
+    (void)controller;
+    engine::Rigidbody* body = PlayerController::Rigidbody();
+    const struct {
+        GameType type;
+        bool lift;
+        float h, v;
+        engine::Vector3 velocity;
+    } cases[] = {
+        {GameType::Base, false, 0, 1, {0, 0, 4}},
+        {GameType::Base, false, 1, 0, {4, 0, 0}},
+        {GameType::Mine, false, -1, 0, {-4, 0, 0}},
+        {GameType::Mine, false, 0.5f, 0.2f, {2, 0, 0}},
+        {GameType::Base, true, 1, 0, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        if (c.type == GameType::Mine) GameController::PlayerMine(true);
+        else GameController::PlayerBase(false);
+        PlayerController::SetLiftMovement(c.lift);
+        body->SetVelocity({});
+        Joystick(c.h, c.v);
+        Step(3);
+        EXPECT_NEAR((body->velocity() - c.velocity).magnitude(), 0, 0.05f) << int(c.type) << " " << c.h << " " << c.v;
+    }
+    EXPECT_EQ(player->transform()->localScale().x, 1);  // h > 0 in the mine last
+    EXPECT_TRUE(HasFlag(body->constraints, engine::RigidbodyConstraints::FreezeRotationY));
+}
+
+TEST_F(MineGameplay, HitLosesGemsAndTheLastGemEndsInRespawn) {
+    PlayerController* player = MakePlayer();
+    Make("Game")->AddComponent<GameController>();
+    GameController::PlayerMine(true);
+    InventoryController::Gems.SetValue({5, 1});
+    player->transform()->SetPosition({3, -10, 0});
+    player->TakeDamage({3, -10, 0.4f});
+    EXPECT_GE(InventoryController::Gems.Value()[0], 3);
+    EXPECT_LE(InventoryController::Gems.Value()[0], 4);
+    EXPECT_EQ(InventoryController::Gems.Value()[1], 0);
+    EXPECT_TRUE(player->enabled());
+    InventoryController::Gems.SetValue({1, 0});
+    player->TakeDamage({3, -10, 0.4f});
+    EXPECT_FALSE(player->enabled());
+    RunFor(1.2f);
+    EXPECT_TRUE(player->enabled());
+    EXPECT_EQ(GameController::GameType(), GameType::Base);
+    EXPECT_NEAR((player->transform()->position() - engine::Vector3{0, 0.2f, 0}).magnitude(), 0, 0.05f);
+    EXPECT_FALSE(PlayerController::Climb());
+    EXPECT_FALSE(PlayerController::LiftMovement());
+}
+
+TEST_F(MineGameplay, CameraSwitchesBetweenBaseAndMineViews) {
+    PlayerController* player = MakePlayer();
+    Make("Game")->AddComponent<GameController>();
+    auto* camObject = Make("Camera");
+    auto* camera = camObject->AddComponent<CameraFollow>();
+    camera->target = player->transform();
+    camera->angleOffset = 30;
+    Step(2);
+    const engine::Vector3 base = camera->ViewDirection();
+    EXPECT_NEAR(base.y, 0.5f, 1e-3);
+    GameController::PlayerMine(true);
+    EXPECT_TRUE(camera->IsSweeping());
+    RunFor(0.6f);
+    EXPECT_NEAR((camera->ViewDirection() - engine::Vector3::back()).magnitude(), 0, 1e-4);
+    GameController::PlayerBase(false);
+    EXPECT_NEAR((camera->ViewDirection() - base).magnitude(), 0, 1e-4);  // no sweep
+    Step(2);
+    const engine::Vector3 p = player->transform()->position() + camera->offset + base.normalized() * camera->distance;
+    EXPECT_NEAR((camObject->transform()->position() - p).magnitude(), 0, 1e-3);
+}
+
+TEST_F(MineGameplay, PanelsInitialiseHiddenOnesAndHideAfterTheirAnimation) {
+    auto* root = Make("UI");
+    root->SetActive(false);
+    root->AddComponent<PanelController>();
+    auto* branch = Make("Hidden");
+    branch->transform()->SetParent(root->transform());
+    branch->SetActive(false);
+    auto* deep = Make("Deep");
+    deep->transform()->SetParent(branch->transform());
+    auto* test = deep->AddComponent<MineGameplayTestPanel>();
+    auto* popup = Make("Popup");
+    popup->transform()->SetParent(root->transform());
+    popup->SetActive(false);
+    auto* panel = popup->AddComponent<ShoHidePanel>();
+    auto* bg = Make("Bg");
+    bg->transform()->SetParent(popup->transform());
+    panel->background = bg->AddComponent<engine::RectTransform>();
+    root->SetActive(true);
+    Step(1);
+    EXPECT_EQ(test->calls, 1);
+    panel->EnableAnimation();
+    panel->EnableAnimation();
+    RunFor(0.3f);
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_NEAR(bg->transform()->localScale().y, 1, 1e-4);
+    panel->DisableAnimation();
+    RunFor(0.2f);
+    EXPECT_TRUE(popup->activeSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+}  // namespace game_test

@@ -1,0 +1,755 @@
+#!/usr/bin/env python3
+"""Generates the shipped scenes and prefabs from tools/islands.json.
+
+    python3 tools/make_scenes.py            write content/scenes/*.json and content/prefabs/*.json
+    python3 tools/make_scenes.py --check    exit 1 (listing the files) if a committed file differs
+    python3 tools/make_scenes.py --content DIR   work on another content folder
+
+Scene 0 is the loader; the islands follow in the order of islands.json (build index = position in
+content/scenes/build.json). Every repeated thing (ground block, pump, lift, shops, player, camera rig,
+UI) is a prefab, so a change to it is made once here and lands in every island.
+"""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Layout of an island, in metres. The base is the surface around the origin; the mine floors are rows
+# of cells below it running out along +x from the lift shaft at x = SHAFT_X.
+FLOOR_HEIGHT = 4.0
+CELL_WIDTH = 2.0
+SHAFT_X = 0.0
+FIRST_CELL_X = 2.0
+GROUND_LAYER = 8
+SHARD_COLUMNS = 4
+SHARD_ROWS = 3
+# Gem kinds in the ground by depth (floor 1, 2, ...; the last repeats): kind and percent of shards.
+GEMS_BY_DEPTH = [
+    [{"Index": 0, "Procent": 15}],
+    [{"Index": 0, "Procent": 15}, {"Index": 1, "Procent": 5}],
+    [{"Index": 0, "Procent": 10}, {"Index": 1, "Procent": 10}],
+    [{"Index": 0, "Procent": 10}, {"Index": 1, "Procent": 10}, {"Index": 2, "Procent": 5}],
+    [{"Index": 1, "Procent": 12}, {"Index": 2, "Procent": 8}],
+]
+
+LIGHTS = {
+    "meadow": {"color": [1.0, 0.96, 0.86, 1], "intensity": 1.1, "sky": [0.53, 0.8, 0.98, 1]},
+    "desert": {"color": [1.0, 0.9, 0.72, 1], "intensity": 1.25, "sky": [0.96, 0.84, 0.62, 1]},
+    "snow": {"color": [0.9, 0.95, 1.0, 1], "intensity": 1.0, "sky": [0.8, 0.88, 0.95, 1]},
+    "night": {"color": [0.55, 0.62, 0.9, 1], "intensity": 0.55, "sky": [0.06, 0.08, 0.2, 1]},
+}
+
+
+class Doc:
+    """A scene or prefab document under construction; ids are handed out in order."""
+
+    def __init__(self):
+        self.objects = []
+        self.next_id = 1
+
+    def new_id(self):
+        i = self.next_id
+        self.next_id += 1
+        return i
+
+    def comp(self, type_, fields=None, enabled=None):
+        c = {"type": type_, "id": self.new_id()}
+        if enabled is not None:
+            c["enabled"] = enabled
+        if fields:
+            c["fields"] = fields
+        return c
+
+    def obj(self, name, parent=None, position=None, rotation=None, scale=None, components=(), tag=None,
+            layer=None, active=None):
+        o = {"id": self.new_id(), "name": name}
+        if parent:
+            o["parent"] = parent
+        if tag:
+            o["tag"] = tag
+        if layer is not None:
+            o["layer"] = layer
+        if active is not None:
+            o["active"] = active
+        if position is not None:
+            o["position"] = position
+        if rotation is not None:
+            o["rotation"] = rotation
+        if scale is not None:
+            o["scale"] = scale
+        if components:
+            o["components"] = list(components)
+        self.objects.append(o)
+        return o["id"]
+
+    def add(self, object_id, *components):
+        """Adds components to an object made earlier (for fields that refer to its children)."""
+        for o in self.objects:
+            if o["id"] == object_id:
+                o.setdefault("components", []).extend(components)
+                return
+        raise KeyError(object_id)
+
+    def override(self, instance_id, component, fields, path=None):
+        """Adds a component override to a prefab instance made earlier."""
+        o = next(o for o in self.objects if o["id"] == instance_id)
+        entry = {"component": component, "fields": fields}
+        if path:
+            entry["path"] = path
+        o.setdefault("overrides", []).append(entry)
+
+    def prefab(self, path, name=None, parent=None, position=None, overrides=None):
+        o = {"id": self.new_id(), "prefab": path}
+        if name:
+            o["name"] = name
+        if parent:
+            o["parent"] = parent
+        if position is not None:
+            o["position"] = position
+        if overrides:
+            o["overrides"] = overrides
+        self.objects.append(o)
+        return o["id"]
+
+    def text(self):
+        # One object per line: short diffs when a description changes.
+        lines = ",\n".join("    " + json.dumps(o, separators=(", ", ": ")) for o in self.objects)
+        return '{\n  "objects": [\n' + lines + "\n  ]\n}\n"
+
+
+def ref(i, path=None):
+    r = {"ref": i}
+    if path:
+        r["path"] = path
+    return r
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def ui_obj(doc, name, parent, anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pos=(0, 0), size=(100, 100),
+           extra=(), active=None):
+    r = rect(anchor_min, anchor_max, pos, size)
+    r = doc.comp(r["type"], r["fields"])
+    return doc.obj(name, parent, components=[r, *extra], active=active)
+
+
+def label(doc, name, parent, text, pos=(0, 0), size=(300, 60), font_size=32, key=None, anchor=(0.5, 0.5)):
+    comps = [doc.comp("Text", {"text": text, "fontSize": font_size, "alignment": 4, "raycastTarget": False})]
+    if key:
+        comps.append(doc.comp("LocalizedText", {"key": key}))
+    return ui_obj(doc, name, parent, anchor, anchor, pos, size, comps)
+
+
+def panel(doc, name, parent, color, active=True, size=(0, 0), full=True):
+    anchor_min, anchor_max = ((0, 0), (1, 1)) if full else ((0.5, 0.5), (0.5, 0.5))
+    return ui_obj(doc, name, parent, anchor_min, anchor_max, (0, 0), size,
+                  [doc.comp("Image", {"color": color})], active=active)
+
+
+# ---------------------------------------------------------------- prefabs
+
+def prefab_managers():
+    d = Doc()
+    d.obj("Managers", components=[
+        d.comp("GameSettings", {
+            "startMoney": 60,
+            "startOil": [0, 0, 0],
+            "multiplyBalonScale": 0.08,
+            "maxScale": 2.0,
+            "multiplyCost": 0.1,
+            "speedStairs": 1.5,
+            "oilValues": [60, 90, 120, 150],
+            "multiplyOilValue": 1.0,
+            "pauseTick": 0.1,
+            "oilSpeedAnimation": 2.0,
+            "oilPumpCosts": asset("settings/pump_costs.json"),
+            "percentOpenNextLevel": 20,
+            "costOpenLevel": asset("settings/leave_costs.json"),
+            "liftSpeed": 4.0,
+            "oilShop": {"Speed": 1.0, "CostOneUnit": asset("settings/oil_prices.json")},
+            "gemShop": {"Speed": 1.0},
+            "idleIncome": {"maxSizeTank": 300, "barrierShowDialogWindow": 30,
+                           "LevelConfigIncome": asset("settings/idle_income_levels.json")},
+            "timeFallingShardOfGround": 1.5,
+            "gems": asset("settings/gems.json"),
+            "LevelFloorUpgrade": asset("settings/floor_costs.json"),
+            "additiveCostFloorOpen": 10,
+            "HealthShardGround": asset("settings/ground_health.json"),
+            "LevelBalonUpgrade": asset("settings/tank_upgrade.json"),
+            "LevelPickUpgrade": asset("settings/pick_upgrade.json"),
+        }),
+        d.comp("ABSettings"),
+        d.comp("ABManager", {"ABVersions": [asset("settings/cohorts/cohort_a.json"),
+                                            asset("settings/cohorts/cohort_b.json"),
+                                            asset("settings/cohorts/cohort_control.json")]}),
+        d.comp("InventoryController"),
+        d.comp("GameSettingsSetter"),
+        d.comp("RemoteManager"),
+    ])
+    return d
+
+
+def prefab_ground_block():
+    # A block of shards: SHARD_COLUMNS x SHARD_ROWS small pieces the pick breaks one by one.
+    d = Doc()
+    root = d.obj("GroundBlock", layer=GROUND_LAYER)
+    step_x = CELL_WIDTH / SHARD_COLUMNS
+    step_y = (FLOOR_HEIGHT - 1) / SHARD_ROWS
+    for row in range(SHARD_ROWS):
+        for column in range(SHARD_COLUMNS):
+            x = round(-CELL_WIDTH / 2 + step_x * (column + 0.5), 3)
+            y = round(-(FLOOR_HEIGHT - 1) / 2 + step_y * (row + 0.5), 3)
+            d.obj(f"Shard {row * SHARD_COLUMNS + column + 1}", root, position=[x, y, 0], layer=GROUND_LAYER,
+                  components=[
+                      d.comp("MeshRenderer"),
+                      d.comp("BoxCollider", {"size": [round(step_x, 3), round(step_y, 3), 2.5]}),
+                      d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
+                      d.comp("ShardOfGround"),
+                  ])
+    d.add(root,
+          d.comp("BoxCollider", {"size": [CELL_WIDTH, FLOOR_HEIGHT - 1, 2.5]}),
+          d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
+          d.comp("GroundCluster"),
+          d.comp("RandomizeGemsSpawn", {"floorNumber": 1, "IndexMaterial": 0, "gemsOnGround": GEMS_BY_DEPTH[0]}))
+    return d
+
+
+def prefab_oil_pump():
+    # The pump volume and its pool are siblings: the pump finds the pool among its parent's children.
+    d = Doc()
+    hole = d.obj("PumpHole")
+    trigger = d.obj("Trigger", hole)
+    body = d.obj("Body", trigger, position=[0, -0.5, 0])
+    parts = [d.obj(name, body, position=[0, 0.6 * i, 0]) for i, name in enumerate(("Base", "Tower", "Head"))]
+    flow = d.obj("Flow", trigger, position=[0, 0.5, 0])
+    d.add(trigger,
+          d.comp("BoxCollider", {"isTrigger": True, "size": [CELL_WIDTH, FLOOR_HEIGHT - 1, 3]}),
+          d.comp("OilPumpTrigger", {"HoleIndex": 0, "IndexOil": 0, "floorNumber": 1, "parent": ref(body),
+                                    "listPartPump": [ref(p) for p in parts], "flowEffect": ref(flow)}))
+    d.obj("Pool", hole, position=[0, -1.4, 0], components=[
+        d.comp("BoxMeshCreator", {"waveHeight": 0.05, "speed": 1.0, "waveLength": 1.0, "randomHeight": 0.02,
+                                  "randomSpeed": 0.5}),
+    ])
+    return d
+
+
+def prefab_lift():
+    d = Doc()
+    d.obj("Lift", components=[d.comp("LiftController")])
+    return d
+
+
+def prefab_player():
+    d = Doc()
+    root = d.obj("Player", tag="Player")
+    model = d.obj("Model", root)
+    spine = d.obj("Spine", model, position=[0, 1.3, -0.15])
+    hand = d.obj("Hand", model, position=[0.35, 1.0, 0.1])
+    d.obj("Head", model, position=[0, 1.7, 0])
+
+    def place(parent, pos, rot):
+        return {"parent": ref(parent), "localPosition": pos, "localRotate": rot}
+
+    picks = []
+    for level in range(2):
+        pick = d.obj(f"Pick {level + 1}", hand, active=level == 0)
+        d.add(pick, d.comp("PickController", {
+            "pick": ref(pick), "select": 0,
+            "handIdle": place(hand, [0, 0, 0], [0, 0, 0]),
+            "handAttack": place(hand, [0, 0.1, 0.1], [-30, 0, 0]),
+            "spine": place(spine, [0, 0, -0.1], [0, 0, 45]),
+        }))
+        picks.append(pick)
+    detector = d.obj("PickHit", root, position=[0.6, 1.0, 0.5], components=[
+        d.comp("SphereCollider", {"isTrigger": True, "radius": 0.35}),
+        d.comp("GroundDetector"),
+    ])
+    d.obj("Balloon", root, position=[0, 2.2, -0.3])
+    # The animator sits on the root so its events reach the digging driver and the step sounds.
+    d.add(root,
+          d.comp("Rigidbody", {"mass": 1, "useGravity": True, "constraints": 112}),
+          d.comp("CapsuleCollider", {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}),
+          d.comp("PlayerController"),
+          d.comp("Animator", {"controller": asset("animators/stickman.json")}),
+          d.comp("MinerGround", {"pick": ref(detector), "ground": 1 << GROUND_LAYER,
+                                 "offset": [0, 0.5, 0.6], "size": [0.8, 1.0, 0.8]}),
+          d.comp("StickmanController"),
+          d.comp("StickmanSounds"),
+          d.comp("PickVisualController", {"picks": [ref(p) for p in picks]}))
+    return d
+
+
+def prefab_camera_rig():
+    d = Doc()
+    rig = d.obj("CameraRig")
+    camera = d.obj("Main Camera", rig, position=[0, 9, -12], rotation=[30, 0, 0], tag="MainCamera", components=[
+        d.comp("Camera", {"fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 200}),
+        d.comp("AudioListener"),
+    ])
+    d.add(rig, d.comp("CameraFollow", {"offset": [0, 1, 0], "distance": 12, "angleOffset": 30,
+                                       "_main": ref(camera)}))
+    return d
+
+
+def prefab_base_point(name, size):
+    d = Doc()
+    d.obj(name, components=[d.comp("BoxCollider", {"isTrigger": True, "size": size})])
+    return d
+
+
+def prefab_oil_shop():
+    d = Doc()
+    root = d.obj("OilShop")
+    cap = d.obj("TankCap", root, position=[0, 2.5, 0])
+    exit_point = d.obj("ExitPoint", root, position=[0, 2.2, 0])
+    d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
+          d.comp("OilShopTrigger", {"exitPoint": ref(exit_point), "tankCap": ref(cap)}))
+    return d
+
+
+def prefab_gem_shop():
+    d = Doc()
+    root = d.obj("GemShop")
+    head = d.obj("SellerHead", root, position=[0, 1.7, 1])
+    exits = [d.obj(f"Drop {i + 1}", root, position=[-0.6 + 0.6 * i, 1.0, 1.2]) for i in range(3)]
+    d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
+          d.comp("GemShopTrigger", {"headSeller": ref(head), "offsetRotate": [0, 180, 0],
+                                    "exitPoints": [ref(e) for e in exits]}))
+    return d
+
+
+def prefab_money():
+    d = Doc()
+    root = d.obj("Money")
+    bill = d.obj("BillTemplate", root, active=False, components=[
+        d.comp("Rigidbody", {"mass": 0.1}),
+        d.comp("BoxCollider", {"size": [0.4, 0.05, 0.2]}),
+    ])
+    d.add(root, d.comp("MoneySpawner", {"billTemplate": ref(bill), "forceVeticalJump": 3, "minForce": 1,
+                                        "maxForce": 2, "offsetRandomAngle": 30, "timeMoneyTakePlayer": 0.5,
+                                        "sizePool": 5, "minCountCost": 100}))
+    return d
+
+
+def prefab_idle_tower():
+    d = Doc()
+    root = d.obj("IdleTower", components=[
+        d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
+        d.comp("IdleIncomeTrigger"),
+    ])
+    d.obj("Tank", root, position=[0, 2, 0], components=[d.comp("IdleIncomeTankOil")])
+    return d
+
+
+def prefab_dock():
+    d = Doc()
+    root = d.obj("Dock")
+    exit_point = d.obj("FirstExitPoint", root, position=[0, 0, -2])
+    ship_point = d.obj("ShipPoint", root, position=[0, 0, -6])
+    ship = d.obj("Ship", root, position=[0, 0, -4])
+    d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [4, 3, 3]}),
+          d.comp("NextLevelTrigger", {"firstExitPoint": ref(exit_point), "shipPoint": ref(ship_point),
+                                      "ship": ref(ship)}))
+    return d
+
+
+def prefab_tool_shop():
+    d = Doc()
+    d.obj("ToolShop", components=[d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
+                                  d.comp("ToolsShopTrigger")])
+    return d
+
+
+def button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), size=(360, 110)):
+    """A button with a caption; its click calls `method` on the component or object `method_target`."""
+    b = ui_obj(doc, name, parent, pos=pos, size=size, extra=[
+        doc.comp("Image", {"color": [0.98, 0.72, 0.15, 1]}),
+        doc.comp("Button", {"onClick": [{"target": ref(method_target), "method": method}]}),
+    ])
+    label(doc, "Caption", b, caption, size=size, key=key)
+    return b
+
+
+def show_hide(doc, panel_id, background_id):
+    doc.add(panel_id, doc.comp("ShoHidePanel", {"background": ref(background_id), "partPanels": []}))
+
+
+def prefab_ui_island():
+    d = Doc()
+    root = d.obj("UI", components=[
+        d.comp("Canvas", {"sortingOrder": 0}),
+        d.comp("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}),
+        d.comp("PanelController"),
+    ])
+    d.obj("EventSystem", root, components=[d.comp("EventSystem")])
+    panels = ui_obj(d, "Panels", root, (0, 0), (1, 1), size=(0, 0))
+
+    # Start screen: a tap anywhere hides it.
+    start = panel(d, "StartPanel", panels, [0, 0, 0, 0.35])
+    tap = label(d, "Tap", start, "Tap to play", pos=(0, -300), key="start.tap", font_size=48)
+    start_panel = d.comp("StartPanel", {"isScale": True})
+    d.add(start, d.comp("CanvasGroup"), start_panel,
+          d.comp("Button", {"onClick": [{"target": ref(start_panel["id"]), "method": "OnClickHidePanel"}]}))
+    del tap
+
+    # Game screen: counters, island plate, joystick, value icons.
+    game = ui_obj(d, "GamePanel", panels, (0, 0), (1, 1), size=(0, 0))
+    hud = ui_obj(d, "Counters", game, (0, 1), (1, 1), pos=(0, -80), size=(0, 120))
+    counters = (("Money", "game.money", "MoneyText"), ("Oil", "game.oil", "OilText"), ("Gems", "game.gems", "GemText"))
+    for i, (name, key, kind) in enumerate(counters):
+        counter = ui_obj(d, name + "Counter", hud, (0.5, 0.5), (0.5, 0.5), pos=(-320 + 320 * i, 0), size=(300, 100),
+                         extra=[d.comp("Image", {"color": [0, 0, 0, 0.3]})])
+        label(d, "Caption", counter, name, pos=(0, 25), size=(300, 40), font_size=24, key=key)
+        value = label(d, "Value", counter, "0", pos=(0, -20), size=(300, 50), font_size=40)
+        fields = {"textLabel": ref(value), "image": ref(counter)}
+        if kind == "OilText":
+            full = ui_obj(d, "Full", counter, (0, 0), (1, 1), size=(0, 0), active=False,
+                          extra=[d.comp("Image", {"color": [0.9, 0.2, 0.2, 0.5]})])
+            fields["fullPanel"] = ref(full)
+        d.add(counter, d.comp(kind, fields))
+    label(d, "IslandNumber", game, "Island 1", pos=(0, -200), size=(400, 60), anchor=(0.5, 1))
+    stick = ui_obj(d, "Joystick", game, (0.5, 0), (0.5, 0), pos=(0, 360), size=(360, 360),
+                   extra=[d.comp("Image", {"color": [1, 1, 1, 0.25]})])
+    handle = ui_obj(d, "Handle", stick, size=(140, 140), extra=[d.comp("Image", {"color": [1, 1, 1, 0.6]})])
+    joystick = d.comp("Joystick", {"background": ref(stick), "handle": ref(handle), "handleRange": 1.0,
+                                   "deadZone": 0.05})
+    d.add(stick, joystick)
+    d.add(game, d.comp("GamePanel", {"joystick": ref(joystick["id"])}))
+    icons = ui_obj(d, "ValueIcons", game, (0, 0), (1, 1), size=(0, 0))
+    icon = ui_obj(d, "IconTemplate", icons, size=(160, 60), active=False)
+    icon_text = label(d, "Text", icon, "+0", size=(160, 60), font_size=36)
+    icon_image = ui_obj(d, "Image", icon, pos=(-100, 0), size=(50, 50), extra=[d.comp("Image")])
+    group = d.comp("CanvasGroup")
+    d.add(icon, group, d.comp("ValueUIParticle", {"Text": ref(icon_text), "Image": ref(icon_image),
+                                                  "RectTransform": ref(icon), "CanvasGroup": ref(group["id"])}))
+    d.add(icons, d.comp("ParticleValuesSpawner", {"parent": ref(icons), "iconTemplate": ref(icon),
+                                                  "randomDistance": 30, "time": 0.1, "sizePool": 5}))
+
+    # Pump buy panel: floats over the pump the character stands in.
+    pump = panel(d, "PumpPanel", panels, [0.1, 0.1, 0.1, 0.85], size=(420, 260), full=False)
+    pump_back = ui_obj(d, "Background", pump, (0, 0), (1, 1), size=(0, 0))
+    cost = label(d, "Cost", pump_back, "50", pos=(0, 70))
+    default_buy = ui_obj(d, "DefaultBuy", pump_back, pos=(0, 70), size=(60, 60))
+    credit_buy = ui_obj(d, "CreditBuy", pump_back, pos=(0, 70), size=(60, 60), active=False)
+    buy = button(d, "Buy", pump_back, "Buy pump", "pump.buy", pump, "OnClickButton", pos=(-100, -50), size=(200, 90))
+    free = button(d, "Free", pump_back, "Free", "pump.free", pump, "OnClickButton", pos=(-100, -50), size=(200, 90))
+    x2 = button(d, "Reward", pump_back, "x2", "reward.double", pump, "OnClickReworded", pos=(110, -50), size=(180, 90))
+    show_hide(d, pump, pump_back)
+    d.add(pump, d.comp("OilPumpPanel", {
+        "buttonBuy": ref(buy), "costText": ref(cost), "defaultBuy": ref(default_buy), "creditBuy": ref(credit_buy),
+        "defaultButton": ref(buy), "freeButton": ref(free), "rewordButton": ref(x2)}))
+
+    # Tool shop: the tank and the pick, one level at a time.
+    tools = panel(d, "ToolShopPanel", panels, [0.1, 0.1, 0.1, 0.85], size=(800, 600), full=False)
+    tools_back = ui_obj(d, "Background", tools, (0, 0), (1, 1), size=(0, 0))
+    label(d, "Title", tools_back, "Tool shop", pos=(0, 240), key="tools.title", font_size=40)
+    columns = {}
+    for side, (name, method) in ((-1, ("Pick", "OnClickUpgradePick")), (1, ("Balon", "OnClickUpgradeBalon"))):
+        value = label(d, name + "Value", tools_back, "", pos=(200 * side, 100))
+        price = label(d, name + "Cost", tools_back, "", pos=(200 * side, 20))
+        buy_button = button(d, name + "Buy", tools_back, "Upgrade", "tools.upgrade", tools, method,
+                            pos=(200 * side, -120), size=(300, 110))
+        sprite = ui_obj(d, name + "Icon", tools_back, pos=(200 * side, 180), size=(80, 80), extra=[d.comp("Image")])
+        reward = ui_obj(d, name + "Reward", tools_back, pos=(200 * side + 120, -120), size=(60, 60), active=False)
+        columns[name] = (value, price, buy_button, sprite, reward)
+    show_hide(d, tools, tools_back)
+    d.add(tools, d.comp("ToolsPanel", {
+        "valuePick": ref(columns["Pick"][0]), "costPick": ref(columns["Pick"][1]),
+        "buttonPickBuy": ref(columns["Pick"][2]), "pickSprite": ref(columns["Pick"][3]),
+        "pickRewardSprite": ref(columns["Pick"][4]),
+        "valueBalon": ref(columns["Balon"][0]), "costBalon": ref(columns["Balon"][1]),
+        "buttonBalonBuy": ref(columns["Balon"][2]), "balonSprite": ref(columns["Balon"][3]),
+        "balonRewardSprite": ref(columns["Balon"][4]),
+        "level": "Level", "capacity": "Capacity"}))
+
+    # Dock: sail on for free or for the leave price.
+    dock = ui_obj(d, "DockPanel", panels, (0, 0), (1, 1), size=(0, 0))
+    free_skip = panel(d, "FreeSkip", dock, [0.1, 0.1, 0.1, 0.85], size=(600, 260), full=False)
+    free_back = ui_obj(d, "Background", free_skip, (0, 0), (1, 1), size=(0, 0))
+    buy_skip = panel(d, "BuySkip", dock, [0.1, 0.1, 0.1, 0.85], size=(600, 260), full=False)
+    buy_back = ui_obj(d, "Background", buy_skip, (0, 0), (1, 1), size=(0, 0))
+    skip_cost = label(d, "Cost", buy_back, "", pos=(0, 60))
+    start_new = d.comp("StartNewLevel")
+    button(d, "Sail", free_back, "Sail on for free", "dock.free", start_new["id"], "OnClickButton", pos=(0, -40),
+           size=(420, 110))
+    pay = button(d, "Sail", buy_back, "Set sail", "end.sail", start_new["id"], "OnClickButton", pos=(0, -40),
+                 size=(420, 110))
+    show_hide(d, free_skip, free_back)
+    show_hide(d, buy_skip, buy_back)
+    start_new["fields"] = {"freeSkipLevel": ref(free_skip), "buySkipLevel": ref(buy_skip),
+                           "costText": ref(skip_cost), "buySkip": ref(pay)}
+    d.add(dock, start_new)
+
+    floor = panel(d, "MineUpgradePanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(600, 300), full=False)
+    label(d, "Caption", floor, "Open floor 3", pos=(0, 60))
+    label(d, "Cost", floor, "250", pos=(0, -40))
+
+    # Hint dialog: messages, booster hints and the offline income offer.
+    hint = panel(d, "HintDialog", panels, [0.1, 0.1, 0.1, 0.85], size=(800, 420), full=False)
+    hint_back = ui_obj(d, "Background", hint, (0, 0), (1, 1), size=(0, 0))
+    message = label(d, "Message", hint_back, "", pos=(0, 60), size=(760, 200), font_size=30)
+    hints = {n: ui_obj(d, n, hint_back, size=(120, 120), active=False) for n in ("Teleport", "Speed", "Power", "DoubleGem")}
+    x2 = ui_obj(d, "IncomeX2", hint_back, pos=(0, -140), size=(300, 100), active=False,
+                extra=[d.comp("Image", {"color": [0.3, 0.8, 0.3, 1]})])
+    label(d, "Caption", x2, "x2", size=(300, 100), key="reward.double")
+    show_hide(d, hint, hint_back)
+    d.add(hint, d.comp("DialogWindow", {
+        "teleport": ref(hints["Teleport"]), "speed": ref(hints["Speed"]), "power": ref(hints["Power"]),
+        "doubleGem": ref(hints["DoubleGem"]), "message": ref(message), "idleIncomeX2": ref(x2),
+        "idleIncomeMessage": "While you were away the tower pumped ",
+    }))
+    d.add(x2, d.comp("Button", {"onClick": [{"target": ref(hint), "method": "OnClickDoubleIncomeReward"}]}))
+
+    # End screen: the island's end or the character's defeat; a tap closes it.
+    end = panel(d, "EndPanel", panels, [0, 0, 0, 0.6])
+    win = label(d, "Win", end, "Island complete!", pos=(0, 200), key="end.title", font_size=56)
+    death = label(d, "Death", end, "", pos=(0, 100), font_size=40)
+    end_panel = d.comp("EndPanel", {"win": ref(win), "death": ref(death)})
+    d.add(end, d.comp("CanvasGroup"), end_panel,
+          d.comp("Button", {"onClick": [{"target": ref(end_panel["id"]), "method": "OnClickPanel"}]}))
+
+    fader = panel(d, "ScreenFader", root, [1, 1, 1, 1])
+    d.add(fader, d.comp("ScreenFader", {"background": ref(fader)}))
+    for o in d.objects:
+        if o["id"] == fader:
+            for c in o["components"]:
+                if c["type"] == "Image":
+                    c["fields"]["raycastTarget"] = False
+    return d
+
+
+def prefab_ui_loader():
+    d = Doc()
+    root = d.obj("LoaderUI", components=[
+        d.comp("Canvas", {"sortingOrder": 10}),
+        d.comp("CanvasScaler", {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}),
+    ])
+    d.obj("EventSystem", root, components=[d.comp("EventSystem")])
+    back = panel(d, "Background", root, [0.08, 0.1, 0.16, 1])
+    label(d, "Title", back, "Islemine", pos=(0, 200), size=(800, 120), font_size=72, key="loader.title")
+    bar = ui_obj(d, "ProgressBack", back, pos=(0, -300), size=(800, 40),
+                 extra=[d.comp("Image", {"color": [1, 1, 1, 0.2]})])
+    ui_obj(d, "Progress", bar, (0, 0), (1, 1), size=(0, 0), extra=[d.comp("Image", {"color": [1, 0.78, 0.2, 1]})])
+    label(d, "ProgressText", back, "0%", pos=(0, -380), size=(300, 60), font_size=40)
+    return d
+
+
+PREFABS = {
+    "managers": prefab_managers,
+    "ground_block": prefab_ground_block,
+    "oil_pump": prefab_oil_pump,
+    "lift": prefab_lift,
+    "player": prefab_player,
+    "camera_rig": prefab_camera_rig,
+    "oil_shop": prefab_oil_shop,
+    "gem_shop": prefab_gem_shop,
+    "money": prefab_money,
+    "tool_shop": prefab_tool_shop,
+    "mine_upgrade": lambda: prefab_base_point("MineUpgrade", [2, 3, 2]),
+    "mine_entrance": lambda: prefab_base_point("MineEntrance", [2, 3, 2]),
+    "idle_tower": prefab_idle_tower,
+    "dock": prefab_dock,
+    "ui_island": prefab_ui_island,
+    "ui_loader": prefab_ui_loader,
+}
+
+
+def prefab_path(name):
+    return "prefabs/" + name + ".json"
+
+
+def find_path(name, path):
+    """The object path of a prefab's child, checked against the prefab's tree."""
+    doc = PREFABS[name]()
+    by_id = {o["id"]: o for o in doc.objects}
+    for o in doc.objects:
+        chain, p = [], o
+        while p.get("parent"):
+            chain.append(p["name"])
+            p = by_id[p["parent"]]
+        if "/".join(reversed(chain)) == path:
+            return path
+    raise SystemExit(f"prefab {name} has no child {path}")
+
+
+# ---------------------------------------------------------------- scenes
+
+def scene_loader():
+    d = Doc()
+    ui = d.prefab(prefab_path("ui_loader"), "LoaderUI")
+    d.obj("LoaderCamera", position=[0, 0, -10], components=[
+        d.comp("Camera", {"clearFlags": 2, "backgroundColor": [0.08, 0.1, 0.16, 1]}),
+    ])
+    d.obj("Loader", components=[
+        d.comp("ABSettingForScreen"),
+        d.comp("CrossPromoManager"),
+        d.comp("AsyncLevelLoader", {
+            "text": ref(ui, find_path("ui_loader", "Background/ProgressText")),
+            "progress": ref(ui, find_path("ui_loader", "Background/ProgressBack/Progress")),
+            "all": ref(ui),
+        }),
+    ])
+    return d
+
+
+def parse_floor(row, floor_index, line):
+    cells = []
+    pumps = 0
+    for column, ch in enumerate(row):
+        if ch == "#":
+            cells.append(("ground", column, None, None))
+        elif ch in "abc":
+            cells.append(("pump", column, pumps, "abc".index(ch)))
+            pumps += 1
+        else:
+            raise SystemExit(f"{line}: floor {floor_index + 1}: unknown cell '{ch}'")
+    if pumps > 4:
+        raise SystemExit(f"{line}: floor {floor_index + 1}: more pumps than the oil table has holes")
+    return cells
+
+
+def scene_island(number, island, shared_flags):
+    name = island["scene"]
+    floors = island["floors"]
+    ground = island["ground"]
+    if len(ground) != len(floors):
+        raise SystemExit(f"{name}: 'ground' needs one material per floor")
+    light = LIGHTS[island["base"]]
+    flags = dict(shared_flags)
+    flags.update(island.get("flags", {}))
+
+    d = Doc()
+    d.prefab(prefab_path("managers"), "Managers", overrides=[{"component": "ABSettings", "fields": flags}])
+    d.obj("Sun", position=[0, 20, 0], rotation=[50, -30, 0], components=[
+        d.comp("Light", {"type": 1, "color": light["color"], "intensity": light["intensity"]}),
+    ])
+    ui = d.prefab(prefab_path("ui_island"), "UI")
+    rig = d.prefab(prefab_path("camera_rig"), "CameraRig", position=[0, 0, -3])
+    player = d.prefab(prefab_path("player"), "Player", position=[-4, 0, -3])
+    d.override(rig, "CameraFollow", {"target": ref(player)})
+
+    # The base on the surface.
+    base = d.obj("Base")
+    d.obj("Island", base, position=[0, -0.5, 0], scale=[30, 1, 20], components=[
+        d.comp("BoxCollider", {"size": [1, 1, 1]}),
+    ])
+    side = 1 if number % 2 else -1  # islands mirror their base layout in turn
+    oil_shop = d.prefab(prefab_path("oil_shop"), parent=base, position=[-8 * side, 0, 4])
+    d.override(oil_shop, "OilShopTrigger", {"stickmanHead": ref(player, find_path("player", "Model/Head"))})
+    d.prefab(prefab_path("money"), parent=base, position=[0, 0, 2])
+    d.prefab(prefab_path("gem_shop"), parent=base, position=[-4 * side, 0, 6])
+    d.prefab(prefab_path("tool_shop"), parent=base, position=[4 * side, 0, 6])
+    d.prefab(prefab_path("mine_upgrade"), parent=base, position=[2 * side, 0, 0])
+    d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
+    tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
+    d.prefab(prefab_path("dock"), parent=base, position=[0, 0, -9])
+
+    # The mine below it.
+    mine = d.obj("Mine")
+    lift = d.prefab(prefab_path("lift"), "Lift", position=[SHAFT_X, 0, 0])
+    points = [d.obj("Stop Base", lift, position=[0, 0, 0])]
+    part_of_floor = []
+    for f, row in enumerate(floors):
+        y = -FLOOR_HEIGHT * (f + 1)
+        floor = d.obj(f"Floor {f + 1}", mine, position=[0, y, 0])
+        points.append(d.obj(f"Stop {f + 1}", lift, position=[0, y, 0]))
+        d.obj("Bed", floor, position=[FIRST_CELL_X + CELL_WIDTH * len(row) / 2, -0.5, 0],
+              scale=[CELL_WIDTH * (len(row) + 2), 1, 4], components=[d.comp("BoxCollider", {"size": [1, 1, 1]})])
+        grounds, pumps = [], []
+        for kind, column, hole, oil in parse_floor(row, f, name):
+            x = FIRST_CELL_X + CELL_WIDTH * column
+            pos = [x, FLOOR_HEIGHT / 2 - 0.5, 0]
+            if kind == "ground":
+                grounds.append(ref(d.prefab(prefab_path("ground_block"), f"Ground {column + 1}", floor, pos, [
+                    {"component": "RandomizeGemsSpawn",
+                     "fields": {"floorNumber": f + 1, "IndexMaterial": ground[f],
+                                "gemsOnGround": GEMS_BY_DEPTH[min(f, len(GEMS_BY_DEPTH) - 1)]}}])))
+            else:
+                pumps.append(ref(d.prefab(prefab_path("oil_pump"), f"Pump {hole + 1}", floor, pos, [
+                    {"path": "Trigger", "component": "OilPumpTrigger",
+                     "fields": {"HoleIndex": hole, "IndexOil": oil, "floorNumber": f + 1}}]),
+                    find_path("oil_pump", "Trigger")))
+        part_of_floor.append({"Ground": grounds, "Pumps": pumps})
+    for o in d.objects:
+        if o["id"] == lift:
+            o["overrides"] = [{"component": "LiftController",
+                               "fields": {"floorPoint": [ref(p) for p in points]}}]
+
+    level = d.new_id()
+    spawner = d.new_id()
+    d.objects.append({"id": level, "name": "Level", "components": [
+        {"type": "LevelController", "id": d.new_id(), "fields": {
+            "PartOfFloor": part_of_floor,
+            "IdleIncomeBase": ref(tower),
+            "lifts": [ref(lift)],
+            "TankIncome": ref(tower, find_path("idle_tower", "Tank")),
+            "islandNumber": ref(ui, find_path("ui_island", "Panels/GamePanel/IslandNumber")),
+            "textOnPlate": "Island",
+            "CountFloor": len(floors),
+        }},
+        {"type": "LevelSpawner", "id": spawner, "fields": {"currentLevel": ref(level)}},
+        {"type": "GameController", "id": d.new_id(), "fields": {"spawner": ref(spawner)}},
+        {"type": "ChestSpawner", "id": d.new_id()},
+        {"type": "SecretFloorRandomize", "id": d.new_id()},
+    ]})
+    del rig
+    return d
+
+
+# ---------------------------------------------------------------- output
+
+def generate():
+    with open(os.path.join(HERE, "islands.json")) as f:
+        desc = json.load(f)
+    files = {}
+    for name, make in PREFABS.items():
+        files[prefab_path(name)] = make().text()
+    scenes = ["scenes/loader.json"]
+    files["scenes/loader.json"] = scene_loader().text()
+    for number, island in enumerate(desc["islands"], start=1):
+        path = "scenes/" + island["scene"] + ".json"
+        files[path] = scene_island(number, island, desc["flags"]).text()
+        scenes.append(path)
+    files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--content", default=os.path.join(HERE, "..", "content"))
+    parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
+    args = parser.parse_args()
+    files = generate()
+    if args.check:
+        stale = []
+        for path, text in files.items():
+            try:
+                with open(os.path.join(args.content, path), encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append(path)
+            except OSError:
+                stale.append(path)
+        if stale:
+            print("out of date (run tools/make_scenes.py): " + ", ".join(stale), file=sys.stderr)
+            return 1
+        return 0
+    for path, text in files.items():
+        full = os.path.join(args.content, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    print(f"{len(files)} files in {os.path.normpath(args.content)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
