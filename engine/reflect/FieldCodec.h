@@ -28,6 +28,8 @@ bool ReadRecordFields(const TypeInfo& info, void* record, const Json& value, Loa
 Json WriteRecordFields(const TypeInfo& info, const void* record, SaveContext& ctx);
 // Turns a resolved reference into the wanted kind (an object's component, a component's object).
 Object* AdaptReference(Object* found, const std::type_info& wanted, bool (*fits)(Object*));
+// The template at path as a plain object (GameObject need not be complete here).
+Object* ResolvePrefabObject(LoadContext& ctx, const std::string& path, std::string& error);
 
 // Reads and writes one field value. The primary template handles registered records.
 template <class V, class Enable = void>
@@ -277,7 +279,7 @@ struct FieldCodec<Ptr<T>> {
             return true;
         }
         if (auto it = j.find("prefab"); it != j.end() && it->is_string()) {
-            Object* o = ctx.ResolvePrefab(it->get<std::string>(), error);
+            Object* o = ResolvePrefabObject(ctx, it->get<std::string>(), error);
             T* t = o ? dynamic_cast<T*>(AdaptReference(o, typeid(T), &Fits)) : nullptr;
             if (!t) {
                 if (error.empty()) error = "template '" + it->get<std::string>() + "' does not fit the field";

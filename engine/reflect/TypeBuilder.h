@@ -38,6 +38,23 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // A designer value reached through accessors instead of a member.
+    template <class V, class Get, class Set>
+    TypeBuilder& Property(const char* name, Get get, Set set) {
+        FieldInfo f;
+        f.name = name;
+        f.read = [set](void* obj, const Json& value, LoadContext& ctx, std::string& error) {
+            V v{};
+            if (!FieldCodec<V>::Read(value, v, ctx, error)) return false;
+            set(*static_cast<T*>(obj), v);
+            return true;
+        };
+        f.write = [get](const void* obj, SaveContext& ctx) -> Json {
+            return FieldCodec<V>::Write(get(*static_cast<const T*>(obj)), ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);

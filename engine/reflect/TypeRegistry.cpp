@@ -198,6 +198,10 @@ Object* AdaptReference(Object* found, const std::type_info& wanted, bool (*fits)
     return nullptr;
 }
 
+Object* ResolvePrefabObject(LoadContext& ctx, const std::string& path, std::string& error) {
+    return ctx.ResolvePrefab(path, error);
+}
+
 namespace detail {
 
 bool ReadFloats(const Json& j, float* out, int n, const char* const* names, std::string& error) {

@@ -81,7 +81,17 @@ bool Material::HasProperty(int id) const {
 }
 
 ISLE_TYPE(Material) {
-    type.Base<Object>().Field("shader", &Material::shader).Field("renderQueue", &Material::renderQueue);
+    type.Base<Object>()
+        .Field("shader", &Material::shader)
+        .Field("renderQueue", &Material::renderQueue)
+        .Property<Color>("color", [](const Material& m) { return m.color(); },
+                         [](Material& m, Color c) { m.SetColor(c); })
+        .Property<Ptr<Texture>>("mainTexture", [](const Material& m) { return Ptr<Texture>(m.mainTexture()); },
+                                [](Material& m, Ptr<Texture> t) { m.SetMainTexture(t); })
+        .Property<Vector2>("mainTextureOffset", [](const Material& m) { return m.mainTextureOffset(); },
+                           [](Material& m, Vector2 v) { m.SetMainTextureOffset(v); })
+        .Property<Vector2>("mainTextureScale", [](const Material& m) { return m.mainTextureScale(); },
+                           [](Material& m, Vector2 v) { m.SetMainTextureScale(v); });
 }
 
 }  // namespace engine

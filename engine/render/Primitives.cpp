@@ -1,6 +1,7 @@
 #include "engine/render/Primitives.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/AssetDatabase.h"
@@ -20,25 +21,38 @@ const char* ShapeName(PrimitiveType type) {
     return "Mesh";
 }
 
-template <class T, class Make>
-T* Builtin(const std::string& path, Make make) {
+std::string BuiltinMeshPath(PrimitiveType type) { return std::string("builtin/") + ShapeName(type); }
+constexpr const char* kDefaultMaterialPath = "builtin/Default-Material";
+
+// Content refers to the built-in meshes and the default material by these paths.
+bool RegisterBuiltins() {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                               PrimitiveType::Cube, PrimitiveType::Plane, PrimitiveType::Quad})
+        AssetDatabase::RegisterBuiltin(BuiltinMeshPath(type), [type] {
+            std::unique_ptr<Object> mesh = Mesh::CreatePrimitive(type);
+            return mesh;
+        });
+    AssetDatabase::RegisterBuiltin(kDefaultMaterialPath, [] {
+        auto m = std::make_unique<Material>("Standard");
+        m->SetName("Default-Material");
+        return std::unique_ptr<Object>(std::move(m));
+    });
+    return true;
+}
+[[maybe_unused]] const bool builtinsRegistered = RegisterBuiltins();
+
+template <class T>
+T* Builtin(const std::string& path) {
     std::string error;
-    if (auto* found = dynamic_cast<T*>(AssetDatabase::Load(path, error))) return found;
-    return dynamic_cast<T*>(AssetDatabase::Add(path, make()));
+    T* found = dynamic_cast<T*>(AssetDatabase::Load(path, error));
+    if (!found) Log::Error("Built-in asset " + path + ": " + error);
+    return found;
 }
 }  // namespace
 
-Mesh* BuiltinMesh(PrimitiveType type) {
-    return Builtin<Mesh>(std::string("builtin/") + ShapeName(type), [type] { return Mesh::CreatePrimitive(type); });
-}
+Mesh* BuiltinMesh(PrimitiveType type) { return Builtin<Mesh>(BuiltinMeshPath(type)); }
 
-Material* DefaultMaterial() {
-    return Builtin<Material>("builtin/Default-Material", [] {
-        auto m = std::make_unique<Material>("Standard");
-        m->SetName("Default-Material");
-        return m;
-    });
-}
+Material* DefaultMaterial() { return Builtin<Material>(kDefaultMaterialPath); }
 
 GameObject* CreatePrimitive(PrimitiveType type, Scene* scene) {
     GameObject* go = GameObject::Create(ShapeName(type), scene);

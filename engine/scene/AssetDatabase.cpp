@@ -33,6 +33,7 @@ struct State {
     std::map<std::string, std::unique_ptr<Object>> assets;
     std::unordered_map<const Object*, std::string> paths;
     std::map<std::string, AssetDatabase::Loader> loaders;
+    std::map<std::string, std::function<std::unique_ptr<Object>()>> builtins;
     std::map<std::string, Json> prefabDocs;
     std::map<std::string, Ptr<GameObject>> templates;
     std::vector<std::string> loading;  // guards against assets that include themselves
@@ -55,8 +56,8 @@ std::unique_ptr<Object> LoadSettingsAsset(const std::string& path, const Json& d
         return nullptr;
     }
     std::unique_ptr<Object> asset = info->factory();
-    if (!dynamic_cast<SettingsAsset*>(asset.get())) {
-        error = path + ": type '" + typeName + "' is not a settings asset";
+    if (dynamic_cast<Component*>(asset.get())) {
+        error = path + ": type '" + typeName + "' is a component, not an asset";
         return nullptr;
     }
     if (auto fields = doc.find("fields"); fields != doc.end()) {
@@ -127,6 +128,14 @@ std::optional<Json> AssetDatabase::ReadJson(const std::string& path, std::string
 Object* AssetDatabase::Load(const std::string& path, std::string& error) {
     auto& s = S();
     if (auto it = s.assets.find(path); it != s.assets.end()) return it->second.get();
+    if (auto b = s.builtins.find(path); b != s.builtins.end()) {
+        auto made = b->second();
+        if (!made) {
+            error = path + ": could not be made";
+            return nullptr;
+        }
+        return Add(path, std::move(made));
+    }
     for (const auto& l : s.loading)
         if (l == path) {
             error = path + ": the asset refers to itself";
@@ -165,6 +174,11 @@ std::string AssetDatabase::PathOf(const Object* asset) {
 
 void AssetDatabase::RegisterLoader(const std::string& extension, Loader loader) {
     S().loaders[extension] = std::move(loader);
+}
+
+bool AssetDatabase::RegisterBuiltin(const std::string& path, std::function<std::unique_ptr<Object>()> make) {
+    S().builtins[path] = std::move(make);
+    return true;
 }
 
 Object* AssetDatabase::Add(const std::string& path, std::unique_ptr<Object> asset) {

@@ -27,8 +27,9 @@ public:
     static std::optional<std::string> ReadText(const std::string& path, std::string& error);
     static std::optional<Json> ReadJson(const std::string& path, std::string& error);
 
-    // Loads (or returns the cached) asset at path. JSON files are settings assets:
-    // {"type": "TypeName", "fields": {...}}; other extensions go to registered loaders.
+    // Loads (or returns the cached) asset at path. JSON files are data assets of any registered
+    // non-scene type (settings assets, materials): {"type": "TypeName", "fields": {...}}; other
+    // extensions go to registered loaders.
     static Object* Load(const std::string& path, std::string& error);
     template <class T>
     static T* Load(const std::string& path) {
@@ -38,6 +39,8 @@ public:
     // The path an asset was loaded from, or empty.
     static std::string PathOf(const Object* asset);
     static void RegisterLoader(const std::string& extension, Loader loader);
+    // Assets made in code on first use under a fixed path ("builtin/Cube").
+    static bool RegisterBuiltin(const std::string& path, std::function<std::unique_ptr<Object>()> make);
     // Adds an asset made in code under a path (tests, generated content).
     static Object* Add(const std::string& path, std::unique_ptr<Object> asset);
 
