@@ -1,6 +1,30 @@
 #include "shell/PublisherSdk.h"
 
-std::optional<std::string> PublisherSdk::GetCohort() { return std::nullopt; }
-void PublisherSdk::SendCustomEvent(const std::string&) {}
-void PublisherSdk::SendProgressEvent(ProgressStatus, const std::string&, std::optional<int>) {}
-void PublisherSdk::SendDesignEvent(const std::string&) {}
+#include "engine/core/World.h"
+#include "engine/services/PublisherSdkService.h"
+
+namespace {
+
+// The SDK lives with the world; outside one (tools, early start-up) calls do nothing.
+engine::PublisherSdkService* Sdk() {
+    return engine::World::Current() ? &engine::PublisherSdkService::Current() : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> PublisherSdk::GetCohort() {
+    auto* sdk = Sdk();
+    return sdk ? sdk->Cohort() : std::nullopt;
+}
+
+void PublisherSdk::SendCustomEvent(const std::string& name) {
+    if (auto* sdk = Sdk()) sdk->CustomEvent(name);
+}
+
+void PublisherSdk::SendProgressEvent(ProgressStatus status, const std::string& progress, std::optional<int> score) {
+    if (auto* sdk = Sdk()) sdk->ProgressEvent(static_cast<engine::ProgressStatus>(status), progress, score);
+}
+
+void PublisherSdk::SendDesignEvent(const std::string& id) {
+    if (auto* sdk = Sdk()) sdk->DesignEvent(id);
+}
