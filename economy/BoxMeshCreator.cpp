@@ -38,6 +38,10 @@ float LiquidWave::Height(const engine::Vector3& rest, float r1, float r2, float 
     return rest.y + w * waveHeight * weight + r + (fill * boxHeight - boxHeight - waveHeight * 0.5f);
 }
 
+LiquidWave::Vertex LiquidWave::Prepare(const engine::Vector3& rest, float r1, float r2) const {
+    return {rest.x * waveLength + waveLength * rest.y, std::cos(r1) * randomHeight, randomSpeed * std::sin(r2)};
+}
+
 LiquidWave BoxMeshCreator::Wave() const {
     return LiquidWave{waveHeight, speed, waveLength, randomHeight, randomSpeed, noiseOffset, oilWeightDown};
 }
@@ -76,7 +80,9 @@ void BoxMeshCreator::Awake() {
     lastValue = setValue;
     auto* filter = GetComponent<engine::MeshFilter>();
     if (!filter) filter = gameObject()->AddComponent<engine::MeshFilter>();
+    // The pool draws itself: without a renderer it would never be seen, so never animate.
     meshRenderer = GetComponent<engine::MeshRenderer>();
+    if (!meshRenderer) meshRenderer = gameObject()->AddComponent<engine::MeshRenderer>();
     engine::Mesh* m = filter->SetOwnedMesh(std::make_unique<engine::Mesh>());
     m->MarkDynamic();
     mesh_ = m;
@@ -94,6 +100,13 @@ void BoxMeshCreator::Awake() {
     ripple1.resize(indexHight.size());
     ripple2.resize(indexHight.size());
     for (size_t k = 0; k < indexHight.size(); ++k) wave.Seed(baseHeight[indexHight[k]], ripple1[k], ripple2[k]);
+    PrepareSurface();
+}
+
+void BoxMeshCreator::PrepareSurface() {
+    prepared = Wave();
+    surface.resize(indexHight.size());
+    for (size_t k = 0; k < indexHight.size(); ++k) surface[k] = prepared.Prepare(baseHeight[indexHight[k]], ripple1[k], ripple2[k]);
 }
 
 void BoxMeshCreator::Update() { UpdateSurface(engine::Time::deltaTime()); }
@@ -106,11 +119,29 @@ void BoxMeshCreator::UpdateSurface(float frameTime) {
         return;
     }
     const LiquidWave wave = Wave();
+    // Designer values changed since the constant parts were worked out.
+    if (wave.waveLength != prepared.waveLength || wave.randomHeight != prepared.randomHeight ||
+        wave.randomSpeed != prepared.randomSpeed)
+        PrepareSurface();
     const float t = engine::Time::time();
+    const float weight = 1 + wave.oilWeightDown;
+    const float clock = t * wave.speed * weight;
+    const float amplitude = wave.waveHeight * weight;
+    const float level = lastValue * baseHeightValue - baseHeightValue - wave.waveHeight * 0.5f;
+    float lastPhase = 0, lastWave = 0;
+    bool haveWave = false;
     for (size_t k = 0; k < indexHight.size(); ++k) {
         const int i = indexHight[k];
         const engine::Vector3& rest = baseHeight[i];
-        vertices[i] = {rest.x, wave.Height(rest, ripple1[k], ripple2[k], t, lastValue, baseHeightValue), rest.z};
+        const LiquidWave::Vertex& v = surface[k];
+        // The two surface vertices of a slice share their wave.
+        if (!haveWave || v.phase != lastPhase) {
+            lastPhase = v.phase;
+            lastWave = std::sin(clock + v.phase);
+            haveWave = true;
+        }
+        const float r = std::sin(v.rippleAmp * std::cos(t * v.rippleRate));
+        vertices[i] = {rest.x, rest.y + lastWave * amplitude + r + level, rest.z};
     }
     for (int i : indexLow) vertices[i] = baseHeight[i];
     mesh_->SetVertices(vertices);

@@ -20,6 +20,14 @@ struct LiquidWave {
     void Seed(const engine::Vector3& rest, float& r1, float& r2) const;
     // Height of a surface vertex for the shown fill at time t.
     float Height(const engine::Vector3& rest, float r1, float r2, float t, float fill, float boxHeight) const;
+
+    // The same height from a vertex's constant parts, worked out once (see Prepare).
+    struct Vertex {
+        float phase = 0;      // x and y terms of the wave
+        float rippleAmp = 0;  // cos(r1) * randomHeight
+        float rippleRate = 0; // randomSpeed * sin(r2)
+    };
+    Vertex Prepare(const engine::Vector3& rest, float r1, float r2) const;
 };
 
 // The oil pool in a pump's hole: a box of thin slices whose top follows the fill with a wave.
@@ -60,8 +68,11 @@ public:
 
 private:
     LiquidWave Wave() const;
+    void PrepareSurface();
 
     engine::Ptr<engine::Mesh> mesh_;
     engine::Ptr<engine::MeshRenderer> meshRenderer;
     std::vector<float> ripple1, ripple2;
+    std::vector<LiquidWave::Vertex> surface;
+    LiquidWave prepared;
 };

@@ -80,7 +80,7 @@ void GemShopTrigger::SellGemPortion(engine::Transform& from, engine::Vector3 tar
     const ShopSettings* shop = GameSettings::GemShop();
     const engine::Vector3 start = ShopBall::StartPoint(from.position(), from.forward());
     ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::Euler(a, b, c),
-                     util ? util->Material.get() : nullptr, ShopBall::SellerPath(start, target),
+                     util ? util->Material.get() : nullptr, ShopBall::SellerPath(start, target), cost,
                      [cost, left, head, multiplyBank, quest] {
                          if (quest) {
                              ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
@@ -90,8 +90,8 @@ void GemShopTrigger::SellGemPortion(engine::Transform& from, engine::Vector3 tar
                          }
                          const double money = FlyingMoney::Take(cost);
                          const engine::Vector3 at = head ? head->position() : engine::Vector3::zero();
+                         if (money == 0) return;  // paid in already by a save
                          if (MoneySpawner::SpawnMoneyParticle(at, money, left, multiplyBank)) return;
-                         if (money == 0) return;
                          InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
                          ParticleValuesSpawner::SpawnMoneyParticles(money);
                      });

@@ -52,11 +52,11 @@ void MegaShopController::Update() {
     const engine::Vector3 target = exitPointOil ? exitPointOil->position() : transform()->position();
     engine::Ptr<engine::Transform> head = headSeller;
     ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), material,
-                     ShopBall::SellerPath(start, target), [cost, left, head] {
+                     ShopBall::SellerPath(start, target), cost, [cost, left, head] {
                          const double money = FlyingMoney::Take(cost);
                          const engine::Vector3 at = head ? head->position() : engine::Vector3::zero();
+                         if (money == 0) return;  // paid in already by a save
                          if (MoneySpawner::SpawnMoneyParticle(at, money, left, 1)) return;
-                         if (money == 0) return;
                          ParticleValuesSpawner::SpawnMoneyParticles(money);
                          InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
                      });

@@ -98,13 +98,13 @@ void OilShopTrigger::SellPortion(double /*all*/) {
     const engine::Vector3 target = exitPoint ? exitPoint->position() : transform()->position();
     engine::Ptr<OilShopTrigger> self(this);
     lastOilMove = ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), material,
-                                   ShopBall::OilPath(start, target, randomDirection[counter]), [self, cost, left] {
+                                   ShopBall::OilPath(start, target, randomDirection[counter]), cost, [self, cost, left] {
                                        AdvanceSimple(TypeQuest::SellOil);
                                        const double money = FlyingMoney::Take(cost);
                                        const engine::Vector3 head = self && self->stickmanHead ? self->stickmanHead->position()
                                                                                               : engine::Vector3::zero();
+                                       if (money == 0) return;  // paid in already by a save
                                        if (MoneySpawner::SpawnMoneyParticle(head, money, left, 1)) return;
-                                       if (money == 0) return;
                                        ParticleValuesSpawner::SpawnMoneyParticles(money);
                                        InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
                                        EconomyTally::Add(Constants::MoneyPerLevel, static_cast<float>(money));

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TweenExt.h"
+#include "game/InventoryController.h"
 
 namespace ShopBall {
 
@@ -42,7 +43,8 @@ std::vector<engine::Vector3> SellerPath(engine::Vector3 s, engine::Vector3 t) {
 }
 
 engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 start, engine::Quaternion rotation,
-                           engine::Material* material, std::vector<engine::Vector3> path, std::function<void()> onArrive) {
+                           engine::Material* material, std::vector<engine::Vector3> path, FlyingMoney::Hold cost,
+                           std::function<void()> onArrive) {
     if (!ballTemplate) {
         if (onArrive) onArrive();
         return {};
@@ -55,15 +57,18 @@ engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 sta
     engine::PathOptions options;
     options.type = engine::PathType::CubicBezier;
     options.resolution = 10;
-    // Killed with the ball (a scene unload): the arrival still runs, so the sale is paid.
-    auto arrived = std::make_shared<bool>(false);
-    auto arrive = [held, arrived, onArrive = std::move(onArrive)] {
-        if (*arrived) return;
-        *arrived = true;
-        if (onArrive) onArrive();
-        if (held) engine::Object::Destroy(held.get());
-    };
-    return engine::TweenExt::DOPath(ball->transform(), std::move(path), 0.5f, options).OnComplete(arrive).OnKill(arrive);
+    auto landed = std::make_shared<bool>(false);
+    return engine::TweenExt::DOPath(ball->transform(), std::move(path), 0.5f, options)
+        .OnComplete([held, landed, onArrive = std::move(onArrive)] {
+            *landed = true;
+            if (onArrive) onArrive();
+            if (held) engine::Object::Destroy(held.get());
+        })
+        .OnKill([landed, cost] {
+            if (*landed) return;
+            const double money = FlyingMoney::Take(cost);
+            if (money != 0) InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
+        });
 }
 
 float Interval(float base, float speed) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/FlyingMoney.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -18,9 +19,11 @@ std::vector<engine::Vector3> OilPath(engine::Vector3 s, engine::Vector3 t, engin
 // The sellers' path, with no offset.
 std::vector<engine::Vector3> SellerPath(engine::Vector3 s, engine::Vector3 t);
 // A new ball from `ballTemplate` that flies the path in 0.5 s and is destroyed on arrival, after
-// `onArrive` ran. Without a template, `onArrive` runs at once.
+// `onArrive` ran. Without a template, `onArrive` runs at once. A ball that never lands (its scene goes
+// away) pays what `cost` still holds straight into the money store.
 engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 start, engine::Quaternion rotation,
-                           engine::Material* material, std::vector<engine::Vector3> path, std::function<void()> onArrive);
+                           engine::Material* material, std::vector<engine::Vector3> path, FlyingMoney::Hold cost,
+                           std::function<void()> onArrive);
 // 0.05 / speed, with a designer speed of 0 or less read as 1 (logged).
 float Interval(float base, float speed);
 // The gem price, formed without overflow.

@@ -11,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
+#include "game/CameraFollow.h"
 #include "game/Constants.h"
 #include "game/EventsJsonSaver.h"
 #include "game/GameController.h"
@@ -106,6 +107,7 @@ void NextLevelTrigger::Seat() {
 
 void NextLevelTrigger::Sail() {
     engine::Ptr<NextLevelTrigger> self(this);
+    if (shipPoint) CameraFollow::SetParent(shipPoint.get());
     if (!ship) {
         Arrive();
         return;
@@ -120,6 +122,7 @@ void NextLevelTrigger::Sail() {
 }
 
 void NextLevelTrigger::Arrive() {
+    CameraFollow::SetDefaultParent();
     if (PlayerController* player = PlayerController::Instance()) {
         player->transform()->SetParent(nullptr);
         player->transform()->SetPosition(engine::Vector3::zero());
@@ -151,6 +154,7 @@ void NextLevelTrigger::EndIsland() {
 void NextLevelTrigger::Update() {
     if (!isAnimation || isSkip) return;
     if (engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0) {
+        CameraFollow::SetDefaultParent();
         isSkip = true;
         EndIsland();
     }
