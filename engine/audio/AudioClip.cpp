@@ -112,21 +112,9 @@ bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
 
 namespace {
 std::unique_ptr<Object> LoadWavFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return nullptr;
-    }
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    if (size > AudioClip::kMaxFileBytes) {
-        error = file.string() + ": file too large for a sound";
-        return nullptr;
-    }
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    auto clip = AudioClip::FromWav(bytes, file.stem().string(), error);
+    auto bytes = AssetDatabase::ReadFileBytes(file, AudioClip::kMaxFileBytes, "a sound", error);
+    if (!bytes) return nullptr;
+    auto clip = AudioClip::FromWav(*bytes, file.stem().string(), error);
     if (!clip) error = file.string() + ": " + error;
     return clip;
 }

@@ -166,22 +166,10 @@ namespace engine {
 
 namespace {
 std::unique_ptr<Object> LoadPngFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return nullptr;
-    }
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    if (size > Texture2D::kMaxBytes) {
-        error = file.string() + ": file too large for an image";
-        return nullptr;
-    }
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    auto bytes = AssetDatabase::ReadFileBytes(file, Texture2D::kMaxBytes, "an image", error);
+    if (!bytes) return nullptr;
     auto texture = std::make_unique<Texture2D>();
-    if (!Texture2D::LoadImage(*texture, bytes)) {
+    if (!Texture2D::LoadImage(*texture, *bytes)) {
         error = file.string() + ": not a usable PNG image";
         return nullptr;
     }

@@ -176,6 +176,30 @@ void AssetDatabase::RegisterLoader(const std::string& extension, Loader loader) 
     S().loaders[extension] = std::move(loader);
 }
 
+std::optional<std::vector<std::uint8_t>> AssetDatabase::ReadFileBytes(const std::filesystem::path& file,
+                                                                      std::size_t maxBytes, const char* what,
+                                                                      std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (size > maxBytes) {
+        error = file.string() + ": file too large for " + what;
+        return std::nullopt;
+    }
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool AssetDatabase::RegisterBuiltin(const std::string& path, std::function<std::unique_ptr<Object>()> make) {
     S().builtins[path] = std::move(make);
     return true;

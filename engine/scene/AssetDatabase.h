@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
+#include <cstdint>
 
 #include "engine/core/Json.h"
 
@@ -39,6 +41,10 @@ public:
     // The path an asset was loaded from, or empty.
     static std::string PathOf(const Object* asset);
     static void RegisterLoader(const std::string& extension, Loader loader);
+    // For loaders: the bytes of a file of at most maxBytes; nullopt with the reason otherwise.
+    static std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                                  std::size_t maxBytes, const char* what,
+                                                                  std::string& error);
     // Assets made in code on first use under a fixed path ("builtin/Cube").
     static bool RegisterBuiltin(const std::string& path, std::function<std::unique_ptr<Object>()> make);
     // Adds an asset made in code under a path (tests, generated content).
