@@ -5,6 +5,9 @@
     python3 tools/make_scenes.py --check    exit 1 (listing the files) if a committed file differs
     python3 tools/make_scenes.py --content DIR   work on another content folder
 
+The test fixtures listed under "fixtures" in islands.json are written the same way into
+tests/game/fixtures/ (they use the shipped prefabs, so they stay in step with them).
+
 Scene 0 is the loader; the islands follow in the order of islands.json (build index = position in
 content/scenes/build.json). Every repeated thing (ground block, pump, lift, shops, player, camera rig,
 UI) is a prefab, so a change to it is made once here and lands in every island.
@@ -40,6 +43,41 @@ LIGHTS = {
     "snow": {"color": [0.9, 0.95, 1.0, 1], "intensity": 1.0, "sky": [0.8, 0.88, 0.95, 1]},
     "night": {"color": [0.55, 0.62, 0.9, 1], "intensity": 0.55, "sky": [0.06, 0.08, 0.2, 1]},
 }
+
+
+# Material files written to content/materials/: colour and texture tiling.
+MATERIALS = {
+    # Ground by depth (GameSettings.groundShardLevel in this order).
+    "ground_0": [0.78, 0.62, 0.42, 1], "ground_1": [0.62, 0.45, 0.3, 1],
+    "ground_2": [0.47, 0.33, 0.25, 1], "ground_3": [0.34, 0.25, 0.24, 1],
+    # Gem kinds, oil kinds and the pool they fill.
+    "gem_0": [0.2, 0.85, 0.4, 1], "gem_1": [0.25, 0.5, 1.0, 1], "gem_2": [0.8, 0.3, 0.95, 1],
+    "oil_0": [0.1, 0.1, 0.12, 1], "oil_1": [0.75, 0.5, 0.1, 1], "oil_2": [0.7, 0.15, 0.1, 1],
+    "pump": [0.85, 0.25, 0.15, 1], "pump_shadow": [0.85, 0.25, 0.15, 0.35],
+    # The base: island tops by theme, sea, shops and the rest.
+    "grass": [0.42, 0.72, 0.3, 1], "sand": [0.9, 0.8, 0.55, 1], "snow": [0.93, 0.95, 0.98, 1],
+    "night_grass": [0.16, 0.3, 0.2, 1], "water": [0.15, 0.45, 0.78, 1],
+    "oil_shop": [0.95, 0.55, 0.1, 1], "gem_shop": [0.2, 0.8, 0.85, 1], "tool_shop": [0.55, 0.58, 0.68, 1],
+    "mine_upgrade": [0.95, 0.85, 0.3, 1], "mine_entrance": [0.35, 0.24, 0.16, 1], "idle_tower": [0.7, 0.35, 0.65, 1],
+    "dock": [0.55, 0.38, 0.2, 1], "ship": [0.95, 0.95, 0.92, 1], "money": [0.35, 0.75, 0.35, 1],
+    # The mine, the lift and the character.
+    "rock": [0.3, 0.26, 0.24, 1], "lift": [0.9, 0.78, 0.2, 1],
+    "character": [0.96, 0.96, 0.96, 1], "pick": [0.5, 0.5, 0.55, 1],
+}
+TILED = {"water": [8, 8], "grass": [6, 4], "sand": [6, 4], "snow": [6, 4], "night_grass": [6, 4], "rock": [4, 1]}
+BASE_GROUND = {"meadow": "grass", "desert": "sand", "snow": "snow", "night": "night_grass"}
+GROUND_MATERIALS = ["ground_0", "ground_1", "ground_2", "ground_3"]
+OIL_MATERIALS = ["oil_0", "oil_1", "oil_2"]
+GEM_MATERIALS = ["gem_0", "gem_1", "gem_2"]
+
+
+def material_path(name):
+    return "materials/" + name + ".json"
+
+
+def material_text(name):
+    fields = {"shader": "Standard", "color": MATERIALS[name], "mainTextureScale": TILED.get(name, [1, 1])}
+    return json.dumps({"type": "Material", "fields": fields}, indent=2) + "\n"
 
 
 class Doc:
@@ -119,6 +157,18 @@ class Doc:
         return '{\n  "objects": [\n' + lines + "\n  ]\n}\n"
 
 
+def look(doc, mesh, material):
+    """A built-in mesh drawn with a material from content/materials/."""
+    return [doc.comp("MeshFilter", {"sharedMesh": asset("builtin/" + mesh)}),
+            doc.comp("MeshRenderer", {"sharedMaterials": [asset(material_path(material))]})]
+
+
+def shape(doc, name, parent, mesh, material, position, scale, rotation=None):
+    """A child that only draws (built-in meshes bring no collider)."""
+    return doc.obj(name, parent, position=position, scale=scale, rotation=rotation,
+                   components=look(doc, mesh, material))
+
+
 def ref(i, path=None):
     r = {"ref": i}
     if path:
@@ -184,6 +234,7 @@ def prefab_managers():
             "LevelFloorUpgrade": asset("settings/floor_costs.json"),
             "additiveCostFloorOpen": 10,
             "HealthShardGround": asset("settings/ground_health.json"),
+            "groundShardLevel": [asset(material_path(m)) for m in GROUND_MATERIALS],
             "LevelBalonUpgrade": asset("settings/tank_upgrade.json"),
             "LevelPickUpgrade": asset("settings/pick_upgrade.json"),
         }),
@@ -199,24 +250,27 @@ def prefab_managers():
 
 
 def prefab_ground_block():
-    # A block of shards: SHARD_COLUMNS x SHARD_ROWS small pieces the pick breaks one by one.
+    # A block of shards: SHARD_COLUMNS x SHARD_ROWS small pieces the pick breaks one by one. The block is
+    # turned a quarter about y so its depth (local z, the digging direction) runs along the floor (world x);
+    # it is one unit thick across the floor, centred on the pick's line.
     d = Doc()
-    root = d.obj("GroundBlock", layer=GROUND_LAYER)
+    root = d.obj("GroundBlock", layer=GROUND_LAYER, rotation=[0, 90, 0])
     step_x = CELL_WIDTH / SHARD_COLUMNS
     step_y = (FLOOR_HEIGHT - 1) / SHARD_ROWS
     for row in range(SHARD_ROWS):
         for column in range(SHARD_COLUMNS):
             x = round(-CELL_WIDTH / 2 + step_x * (column + 0.5), 3)
             y = round(-(FLOOR_HEIGHT - 1) / 2 + step_y * (row + 0.5), 3)
-            d.obj(f"Shard {row * SHARD_COLUMNS + column + 1}", root, position=[x, y, 0], layer=GROUND_LAYER,
+            d.obj(f"Shard {row * SHARD_COLUMNS + column + 1}", root, position=[0, y, x], layer=GROUND_LAYER,
+                  scale=[1, round(step_y * 0.96, 3), round(step_x * 0.96, 3)],
                   components=[
-                      d.comp("MeshRenderer"),
-                      d.comp("BoxCollider", {"size": [round(step_x, 3), round(step_y, 3), 2.5]}),
+                      *look(d, "Cube", GROUND_MATERIALS[0]),
+                      d.comp("BoxCollider", {"size": [1, 1, 1]}),
                       d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
                       d.comp("ShardOfGround"),
                   ])
     d.add(root,
-          d.comp("BoxCollider", {"size": [CELL_WIDTH, FLOOR_HEIGHT - 1, 2.5]}),
+          d.comp("BoxCollider", {"size": [1, FLOOR_HEIGHT - 1, CELL_WIDTH]}),
           d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
           d.comp("GroundCluster"),
           d.comp("RandomizeGemsSpawn", {"floorNumber": 1, "IndexMaterial": 0, "gemsOnGround": GEMS_BY_DEPTH[0]}))
@@ -229,13 +283,22 @@ def prefab_oil_pump():
     hole = d.obj("PumpHole")
     trigger = d.obj("Trigger", hole)
     body = d.obj("Body", trigger, position=[0, -0.5, 0])
-    parts = [d.obj(name, body, position=[0, 0.6 * i, 0]) for i, name in enumerate(("Base", "Tower", "Head"))]
+    part_shapes = (("Base", "Cube", [1.0, 0.5, 1.0]), ("Tower", "Cylinder", [0.35, 0.3, 0.35]),
+                   ("Head", "Cube", [0.8, 0.3, 0.4]))
+    parts, renderers = [], []
+    for i, (name, mesh, scale) in enumerate(part_shapes):
+        comps = look(d, mesh, "pump")
+        renderers.append(comps[1]["id"])
+        parts.append(d.obj(name, body, position=[0, 0.6 * i, 0], scale=scale, components=comps))
     flow = d.obj("Flow", trigger, position=[0, 0.5, 0])
     d.add(trigger,
           d.comp("BoxCollider", {"isTrigger": True, "size": [CELL_WIDTH, FLOOR_HEIGHT - 1, 3]}),
           d.comp("OilPumpTrigger", {"HoleIndex": 0, "IndexOil": 0, "floorNumber": 1, "parent": ref(body),
-                                    "listPartPump": [ref(p) for p in parts], "flowEffect": ref(flow)}))
+                                    "listPartPump": [ref(p) for p in parts], "flowEffect": ref(flow),
+                                    "model": [ref(r) for r in renderers],
+                                    "shadow": asset(material_path("pump_shadow"))}))
     d.obj("Pool", hole, position=[0, -1.4, 0], components=[
+        d.comp("MeshRenderer", {"sharedMaterials": [asset(material_path(OIL_MATERIALS[0]))]}),
         d.comp("BoxMeshCreator", {"waveHeight": 0.05, "speed": 1.0, "waveLength": 1.0, "randomHeight": 0.02,
                                   "randomSpeed": 0.5}),
     ])
@@ -243,8 +306,17 @@ def prefab_oil_pump():
 
 
 def prefab_lift():
+    # The cabin: a trigger the character steps into; the shaft's stops live outside it (they must not ride).
     d = Doc()
-    d.obj("Lift", components=[d.comp("LiftController")])
+    root = d.obj("Lift", components=[
+        d.comp("BoxCollider", {"isTrigger": True, "size": [1.6, 2.0, 1.6], "center": [0, 1.0, 0]}),
+        d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
+        d.comp("LiftController"),
+    ])
+    shape(d, "Floor", root, "Cube", "lift", [0, -0.05, 0], [1.8, 0.1, 1.8])
+    shape(d, "Roof", root, "Cube", "lift", [0, 2.6, 0], [1.8, 0.1, 1.8])
+    for i, (x, z) in enumerate(((-0.85, -0.85), (0.85, -0.85), (-0.85, 0.85), (0.85, 0.85))):
+        shape(d, f"Post {i + 1}", root, "Cube", "lift", [x, 1.3, z], [0.1, 2.6, 0.1])
     return d
 
 
@@ -252,9 +324,11 @@ def prefab_player():
     d = Doc()
     root = d.obj("Player", tag="Player")
     model = d.obj("Model", root)
+    shape(d, "Body", model, "Capsule", "character", [0, 0.75, 0], [0.5, 0.55, 0.4])
     spine = d.obj("Spine", model, position=[0, 1.3, -0.15])
-    hand = d.obj("Hand", model, position=[0.35, 1.0, 0.1])
-    d.obj("Head", model, position=[0, 1.7, 0])
+    # The hand holds the pick the hit sphere follows: in front of the body, low enough for the bottom shards.
+    hand = d.obj("Hand", model, position=[0, 0.7, 0.45])
+    d.obj("Head", model, position=[0, 1.7, 0], scale=[0.45, 0.45, 0.45], components=look(d, "Sphere", "character"))
 
     def place(parent, pos, rot):
         return {"parent": ref(parent), "localPosition": pos, "localRotate": rot}
@@ -262,6 +336,8 @@ def prefab_player():
     picks = []
     for level in range(2):
         pick = d.obj(f"Pick {level + 1}", hand, active=level == 0)
+        shape(d, "Handle", pick, "Cylinder", "pick", [0, 0.3, 0], [0.06, 0.3, 0.06])
+        shape(d, "Head", pick, "Cube", "pick" if level == 0 else "gem_1", [0, 0.6, 0], [0.5, 0.1, 0.1])
         d.add(pick, d.comp("PickController", {
             "pick": ref(pick), "select": 0,
             "handIdle": place(hand, [0, 0, 0], [0, 0, 0]),
@@ -269,7 +345,7 @@ def prefab_player():
             "spine": place(spine, [0, 0, -0.1], [0, 0, 45]),
         }))
         picks.append(pick)
-    detector = d.obj("PickHit", root, position=[0.6, 1.0, 0.5], components=[
+    detector = d.obj("PickHit", root, position=[0, 0.7, 0.55], components=[
         d.comp("SphereCollider", {"isTrigger": True, "radius": 0.35}),
         d.comp("GroundDetector"),
     ])
@@ -295,20 +371,22 @@ def prefab_camera_rig():
         d.comp("Camera", {"fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 200}),
         d.comp("AudioListener"),
     ])
-    d.add(rig, d.comp("CameraFollow", {"offset": [0, 1, 0], "distance": 12, "angleOffset": 30,
+    d.add(rig, d.comp("CameraFollow", {"offset": [0, 1, 0], "distance": 12, "angleOffset": 24,
                                        "_main": ref(camera)}))
     return d
 
 
-def prefab_base_point(name, size):
+def prefab_base_point(name, size, material):
     d = Doc()
-    d.obj(name, components=[d.comp("BoxCollider", {"isTrigger": True, "size": size})])
+    root = d.obj(name, components=[d.comp("BoxCollider", {"isTrigger": True, "size": size})])
+    shape(d, "Pad", root, "Cube", material, [0, 0.02, 0], [size[0], 0.04, size[2]])
     return d
 
 
 def prefab_oil_shop():
     d = Doc()
     root = d.obj("OilShop")
+    shape(d, "Tank", root, "Cylinder", "oil_shop", [0, 1.0, 1.2], [1.6, 1.0, 1.6])
     cap = d.obj("TankCap", root, position=[0, 2.5, 0])
     exit_point = d.obj("ExitPoint", root, position=[0, 2.2, 0])
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
@@ -319,6 +397,8 @@ def prefab_oil_shop():
 def prefab_gem_shop():
     d = Doc()
     root = d.obj("GemShop")
+    shape(d, "Stall", root, "Cube", "gem_shop", [0, 0.6, 1.4], [2.4, 1.2, 0.8])
+    shape(d, "Seller", root, "Capsule", "character", [0, 1.2, 2.0], [0.5, 0.55, 0.4])
     head = d.obj("SellerHead", root, position=[0, 1.7, 1])
     exits = [d.obj(f"Drop {i + 1}", root, position=[-0.6 + 0.6 * i, 1.0, 1.2]) for i in range(3)]
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
@@ -330,9 +410,10 @@ def prefab_gem_shop():
 def prefab_money():
     d = Doc()
     root = d.obj("Money")
-    bill = d.obj("BillTemplate", root, active=False, components=[
+    bill = d.obj("BillTemplate", root, active=False, scale=[0.4, 0.05, 0.2], components=[
+        *look(d, "Cube", "money"),
         d.comp("Rigidbody", {"mass": 0.1}),
-        d.comp("BoxCollider", {"size": [0.4, 0.05, 0.2]}),
+        d.comp("BoxCollider", {"size": [1, 1, 1]}),
     ])
     d.add(root, d.comp("MoneySpawner", {"billTemplate": ref(bill), "forceVeticalJump": 3, "minForce": 1,
                                         "maxForce": 2, "offsetRandomAngle": 30, "timeMoneyTakePlayer": 0.5,
@@ -346,6 +427,7 @@ def prefab_idle_tower():
         d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
         d.comp("IdleIncomeTrigger"),
     ])
+    shape(d, "Tower", root, "Cylinder", "idle_tower", [0, 1.5, 1.5], [1.2, 1.5, 1.2])
     d.obj("Tank", root, position=[0, 2, 0], components=[d.comp("IdleIncomeTankOil")])
     return d
 
@@ -353,9 +435,12 @@ def prefab_idle_tower():
 def prefab_dock():
     d = Doc()
     root = d.obj("Dock")
+    shape(d, "Planks", root, "Cube", "dock", [0, -0.1, -1.5], [3, 0.2, 4])
     exit_point = d.obj("FirstExitPoint", root, position=[0, 0, -2])
     ship_point = d.obj("ShipPoint", root, position=[0, 0, -6])
     ship = d.obj("Ship", root, position=[0, 0, -4])
+    shape(d, "Hull", ship, "Cube", "ship", [-3, 0.2, -1], [2, 0.8, 5])
+    shape(d, "Mast", ship, "Cylinder", "dock", [-3, 1.8, -1], [0.15, 1.5, 0.15])
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [4, 3, 3]}),
           d.comp("NextLevelTrigger", {"firstExitPoint": ref(exit_point), "shipPoint": ref(ship_point),
                                       "ship": ref(ship)}))
@@ -364,8 +449,10 @@ def prefab_dock():
 
 def prefab_tool_shop():
     d = Doc()
-    d.obj("ToolShop", components=[d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
-                                  d.comp("ToolsShopTrigger")])
+    root = d.obj("ToolShop", components=[d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
+                                         d.comp("ToolsShopTrigger")])
+    shape(d, "Hut", root, "Cube", "tool_shop", [0, 1.0, 1.6], [2.4, 2.0, 1.2])
+    shape(d, "Roof", root, "Cube", "oil_shop", [0, 2.1, 1.6], [2.8, 0.2, 1.6])
     return d
 
 
@@ -435,7 +522,7 @@ def prefab_ui_island():
                                                   "randomDistance": 30, "time": 0.1, "sizePool": 5}))
 
     # Pump buy panel: floats over the pump the character stands in.
-    pump = panel(d, "PumpPanel", panels, [0.1, 0.1, 0.1, 0.85], size=(420, 260), full=False)
+    pump = panel(d, "PumpPanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(420, 260), full=False)
     pump_back = ui_obj(d, "Background", pump, (0, 0), (1, 1), size=(0, 0))
     cost = label(d, "Cost", pump_back, "50", pos=(0, 70))
     default_buy = ui_obj(d, "DefaultBuy", pump_back, pos=(0, 70), size=(60, 60))
@@ -449,7 +536,7 @@ def prefab_ui_island():
         "defaultButton": ref(buy), "freeButton": ref(free), "rewordButton": ref(x2)}))
 
     # Tool shop: the tank and the pick, one level at a time.
-    tools = panel(d, "ToolShopPanel", panels, [0.1, 0.1, 0.1, 0.85], size=(800, 600), full=False)
+    tools = panel(d, "ToolShopPanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(800, 600), full=False)
     tools_back = ui_obj(d, "Background", tools, (0, 0), (1, 1), size=(0, 0))
     label(d, "Title", tools_back, "Tool shop", pos=(0, 240), key="tools.title", font_size=40)
     columns = {}
@@ -494,7 +581,7 @@ def prefab_ui_island():
     label(d, "Cost", floor, "250", pos=(0, -40))
 
     # Hint dialog: messages, booster hints and the offline income offer.
-    hint = panel(d, "HintDialog", panels, [0.1, 0.1, 0.1, 0.85], size=(800, 420), full=False)
+    hint = panel(d, "HintDialog", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(800, 420), full=False)
     hint_back = ui_obj(d, "Background", hint, (0, 0), (1, 1), size=(0, 0))
     message = label(d, "Message", hint_back, "", pos=(0, 60), size=(760, 200), font_size=30)
     hints = {n: ui_obj(d, n, hint_back, size=(120, 120), active=False) for n in ("Teleport", "Speed", "Power", "DoubleGem")}
@@ -554,8 +641,8 @@ PREFABS = {
     "gem_shop": prefab_gem_shop,
     "money": prefab_money,
     "tool_shop": prefab_tool_shop,
-    "mine_upgrade": lambda: prefab_base_point("MineUpgrade", [2, 3, 2]),
-    "mine_entrance": lambda: prefab_base_point("MineEntrance", [2, 3, 2]),
+    "mine_upgrade": lambda: prefab_base_point("MineUpgrade", [2, 3, 2], "mine_upgrade"),
+    "mine_entrance": lambda: prefab_base_point("MineEntrance", [2, 3, 2], "mine_entrance"),
     "idle_tower": prefab_idle_tower,
     "dock": prefab_dock,
     "ui_island": prefab_ui_island,
@@ -636,12 +723,18 @@ def scene_island(number, island, shared_flags):
     rig = d.prefab(prefab_path("camera_rig"), "CameraRig", position=[0, 0, -3])
     player = d.prefab(prefab_path("player"), "Player", position=[-4, 0, -3])
     d.override(rig, "CameraFollow", {"target": ref(player)})
+    d.override(rig, "Camera", {"clearFlags": 2, "backgroundColor": light["sky"]}, path="Main Camera")
 
     # The base on the surface.
     base = d.obj("Base")
     d.obj("Island", base, position=[0, -0.5, 0], scale=[30, 1, 20], components=[
-        d.comp("BoxCollider", {"size": [1, 1, 1]}),
+        d.comp("BoxCollider", {"size": [1, 1, 1]}), *look(d, "Cube", BASE_GROUND[island["base"]]),
     ])
+    d.obj("Sea", position=[0, -0.4, 0], scale=[20, 1, 20], components=look(d, "Plane", "water"))
+    # Invisible shore walls keep the character on the island.
+    for name, pos, scale in (("Shore N", [0, 1, 10.25], [30, 2, 0.5]), ("Shore S", [0, 1, -10.25], [30, 2, 0.5]),
+                             ("Shore E", [15.25, 1, 0], [0.5, 2, 20]), ("Shore W", [-15.25, 1, 0], [0.5, 2, 20])):
+        d.obj(name, base, position=pos, scale=scale, components=[d.comp("BoxCollider", {"size": [1, 1, 1]})])
     side = 1 if number % 2 else -1  # islands mirror their base layout in turn
     oil_shop = d.prefab(prefab_path("oil_shop"), parent=base, position=[-8 * side, 0, 4])
     d.override(oil_shop, "OilShopTrigger", {"stickmanHead": ref(player, find_path("player", "Model/Head"))})
@@ -656,14 +749,22 @@ def scene_island(number, island, shared_flags):
     # The mine below it.
     mine = d.obj("Mine")
     lift = d.prefab(prefab_path("lift"), "Lift", position=[SHAFT_X, 0, 0])
-    points = [d.obj("Stop Base", lift, position=[0, 0, 0])]
+    shaft = d.obj("Shaft", mine, position=[SHAFT_X, 0, 0])
+    points = [d.obj("Stop Base", shaft, position=[0, 0, 0])]
     part_of_floor = []
     for f, row in enumerate(floors):
         y = -FLOOR_HEIGHT * (f + 1)
         floor = d.obj(f"Floor {f + 1}", mine, position=[0, y, 0])
-        points.append(d.obj(f"Stop {f + 1}", lift, position=[0, y, 0]))
-        d.obj("Bed", floor, position=[FIRST_CELL_X + CELL_WIDTH * len(row) / 2, -0.5, 0],
-              scale=[CELL_WIDTH * (len(row) + 2), 1, 4], components=[d.comp("BoxCollider", {"size": [1, 1, 1]})])
+        points.append(d.obj(f"Stop {f + 1}", shaft, position=[0, y, 0]))
+        # The bed runs from behind the shaft to one cell past the last; a wall closes the floor's back.
+        left, right = SHAFT_X - CELL_WIDTH, FIRST_CELL_X + CELL_WIDTH * len(row)
+        d.obj("Bed", floor, position=[(left + right) / 2, -0.5, 0], scale=[right - left, 1, 4],
+              components=[d.comp("BoxCollider", {"size": [1, 1, 1]}), *look(d, "Cube", "rock")])
+        d.obj("Wall", floor, position=[(left + right) / 2, FLOOR_HEIGHT / 2 - 0.5, 1.6],
+              scale=[right - left, FLOOR_HEIGHT, 0.2], components=look(d, "Cube", "rock"))
+        for end, x in (("Left", left), ("Right", right)):
+            d.obj(f"End {end}", floor, position=[x, FLOOR_HEIGHT / 2 - 0.5, 0], scale=[0.2, FLOOR_HEIGHT, 4],
+                  components=[d.comp("BoxCollider", {"size": [1, 1, 1]}), *look(d, "Cube", "rock")])
         grounds, pumps = [], []
         for kind, column, hole, oil in parse_floor(row, f, name):
             x = FIRST_CELL_X + CELL_WIDTH * column
@@ -720,7 +821,12 @@ def generate():
         files[path] = scene_island(number, island, desc["flags"]).text()
         scenes.append(path)
     files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
-    return files
+    for name in MATERIALS:
+        files[material_path(name)] = material_text(name)
+    fixtures = {}
+    for island in desc.get("fixtures", []):
+        fixtures[island["scene"] + ".json"] = scene_island(1, island, desc["flags"]).text()
+    return files, fixtures
 
 
 def main():
@@ -728,26 +834,28 @@ def main():
     parser.add_argument("--content", default=os.path.join(HERE, "..", "content"))
     parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
     args = parser.parse_args()
-    files = generate()
+    content, fixtures = generate()
+    fixture_dir = os.path.join(HERE, "..", "tests", "game", "fixtures")
+    files = {os.path.join(args.content, p): t for p, t in content.items()}
+    files.update({os.path.join(fixture_dir, p): t for p, t in fixtures.items()})
     if args.check:
         stale = []
         for path, text in files.items():
             try:
-                with open(os.path.join(args.content, path), encoding="utf-8") as f:
+                with open(path, encoding="utf-8") as f:
                     if f.read() != text:
-                        stale.append(path)
+                        stale.append(os.path.relpath(path, os.path.join(HERE, "..")))
             except OSError:
-                stale.append(path)
+                stale.append(os.path.relpath(path, os.path.join(HERE, "..")))
         if stale:
             print("out of date (run tools/make_scenes.py): " + ", ".join(stale), file=sys.stderr)
             return 1
         return 0
-    for path, text in files.items():
-        full = os.path.join(args.content, path)
+    for full, text in files.items():
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
             f.write(text)
-    print(f"{len(files)} files in {os.path.normpath(args.content)}")
+    print(f"{len(content)} files in {os.path.normpath(args.content)}, {len(fixtures)} in {os.path.normpath(fixture_dir)}")
     return 0
 
 

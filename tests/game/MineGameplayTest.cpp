@@ -18,6 +18,9 @@
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
 #include "game/ShoHidePanel.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/IStairTrigger.h"
+#include "game/SaveDataManager.h"
 
 namespace game_test {
 
@@ -27,6 +30,15 @@ public:
     void InitPanel() override { ++calls; }
 };
 ISLE_TYPE(MineGameplayTestPanel) { type.Base<engine::Behaviour>(); }
+
+class MineGameplayTestLadder : public engine::Behaviour, public IStairTrigger {
+public:
+    engine::Vector3 top;
+    engine::Vector3 GetTargetPoint() override { return top; }
+    float GetLastVectorMove() override { return 0; }
+    engine::GameObject* gameObjectOf() override { return gameObject(); }
+};
+ISLE_TYPE(MineGameplayTestLadder) { type.Base<engine::Behaviour>(); }
 
 class MineGameplay : public GameCoreFixture {
 protected:
@@ -165,29 +177,100 @@ TEST_F(MineGameplay, MovementModes) {
     auto* controller = Make("Game")->AddComponent<GameController>();
     (void)controller;
     engine::Rigidbody* body = PlayerController::Rigidbody();
+    // A ladder around the character, its top 3 above.
+    auto* ladderObject = Make("Ladder");
+    auto* ladderTrigger = ladderObject->AddComponent<engine::BoxCollider>();
+    ladderTrigger->isTrigger = true;
+    ladderTrigger->size = {1, 8, 1};
+    auto* ladder = ladderObject->AddComponent<MineGameplayTestLadder>();
     const struct {
         GameType type;
-        bool lift;
+        bool lift, ladder;
         float h, v;
         engine::Vector3 velocity;
     } cases[] = {
-        {GameType::Base, false, 0, 1, {0, 0, 4}},
-        {GameType::Base, false, 1, 0, {4, 0, 0}},
-        {GameType::Mine, false, -1, 0, {-4, 0, 0}},
-        {GameType::Mine, false, 0.5f, 0.2f, {2, 0, 0}},
-        {GameType::Base, true, 1, 0, {0, 0, 0}},
+        {GameType::Base, false, false, 0, 1, {0, 0, 4}},
+        {GameType::Base, false, false, 1, 0, {4, 0, 0}},
+        {GameType::Mine, false, false, -1, 0, {-4, 0, 0}},
+        {GameType::Mine, false, false, 0.5f, 0.2f, {2, 0, 0}},
+        {GameType::Mine, false, true, 0.1f, 1, {0, 2, 0}},  // climb: half the run speed towards the top
+        {GameType::Base, true, false, 1, 0, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         if (c.type == GameType::Mine) GameController::PlayerMine(true);
         else GameController::PlayerBase(false);
         PlayerController::SetLiftMovement(c.lift);
         body->SetVelocity({});
+        if (c.ladder) {
+            const engine::Vector3 at = player->transform()->position();
+            ladderObject->transform()->SetPosition(at);
+            ladder->top = at + engine::Vector3{0, 3, 0};
+            PlayerController::OnTriggerStair(ladder);
+        }
         Joystick(c.h, c.v);
         Step(3);
         EXPECT_NEAR((body->velocity() - c.velocity).magnitude(), 0, 0.05f) << int(c.type) << " " << c.h << " " << c.v;
+        EXPECT_EQ(PlayerController::Climb(), c.ladder);
+        if (c.ladder) {
+            player->CancelScriptedMove();  // a teleport ends the climb
+            EXPECT_FALSE(PlayerController::Climb());
+        }
     }
     EXPECT_EQ(player->transform()->localScale().x, 1);  // h > 0 in the mine last
     EXPECT_TRUE(HasFlag(body->constraints, engine::RigidbodyConstraints::FreezeRotationY));
+}
+
+TEST_F(MineGameplay, LiftRidesDownIntoTheMineAndBackUpWithASave) {
+    PlayerController* player = MakePlayer();
+    Make("Game")->AddComponent<GameController>();
+    auto* cabin = Make("Lift");
+    cabin->SetActive(false);
+    auto* trigger = cabin->AddComponent<engine::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = {1.6f, 2, 1.6f};
+    cabin->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* lift = cabin->AddComponent<LiftController>();
+    for (float y : {0.0f, -5.0f}) {
+        auto* stop = Make("Stop");
+        stop->transform()->SetPosition({0, y, 0});
+        lift->floorPoint.emplace_back(stop->transform());
+    }
+    cabin->SetActive(true);
+    lift->InitializeLifts();
+    LiftController::ResetCounterOpenFloor();
+    LiftController::OpenNewFloor();
+    LiftController::OpenNewFloor();
+    player->transform()->SetPosition({0.3f, 0, 0.2f});
+    PlayerController::SetLiftMovement(false);
+    // Standing in the cabin at the top with the stick let go: walk to its middle and ride down.
+    Joystick(0, 0);
+    Step(2);
+    EXPECT_TRUE(player->InLift);
+    ASSERT_TRUE(PlayerController::LiftMovement());
+    EXPECT_TRUE(player->HasScriptedMove());
+    EXPECT_EQ(GameController::GameType(), GameType::Mine);
+    RunFor(3);
+    EXPECT_FALSE(PlayerController::LiftMovement());
+    EXPECT_FALSE(player->HasScriptedMove());
+    EXPECT_NEAR(player->transform()->position().y, -5, 0.05f);
+    EXPECT_NEAR(player->transform()->position().x, 0, 0.05f);
+    EXPECT_EQ(player->transform()->parent(), nullptr);
+    EXPECT_FALSE(PlayerController::Rigidbody()->isKinematic);
+    EXPECT_NEAR(cabin->transform()->position().y, -5, 0.05f);
+    // Up on the stick: back to the base, where the game type switches and the island saves.
+    engine::PlayerPrefs::DeleteKey(SaveDataManager::kGameKey);
+    Joystick(0, 1);
+    Step(2);
+    ASSERT_TRUE(PlayerController::LiftMovement());
+    Joystick(0, 0);
+    RunFor(3);
+    EXPECT_FALSE(PlayerController::LiftMovement());
+    EXPECT_EQ(GameController::GameType(), GameType::Base);
+    EXPECT_NEAR(player->transform()->position().y, 0, 0.05f);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(SaveDataManager::kGameKey));
+    // The cabin stays at the top until the stick asks down.
+    RunFor(1);
+    EXPECT_FALSE(PlayerController::LiftMovement());
 }
 
 TEST_F(MineGameplay, HitLosesGemsAndTheLastGemEndsInRespawn) {

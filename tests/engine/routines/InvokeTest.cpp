@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -50,6 +52,8 @@ struct TimingCase {
     float timeScale;
     Frames_ ticks;  // within 12 frames of 0.125 s
 };
+// Cases print as their names (stable test listings).
+inline void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class InvokeTiming : public InvokeTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -148,6 +152,8 @@ struct HostCase {
     void (*apply)(InvokeClock& clock);
     bool keepsCalling;
 };
+// Cases print as their names (stable test listings).
+inline void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
 class InvokeHostLife : public InvokeTest, public ::testing::WithParamInterface<HostCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -163,6 +165,8 @@ struct TimedCase {
     float timeScale;
     int resumedAt;  // frame of 0.125 s; -1: still waiting
 };
+// Cases print as their names (stable test listings).
+inline void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineTimedWait : public RoutineTest, public ::testing::WithParamInterface<TimedCase> {};
 
@@ -434,6 +438,8 @@ struct LifeCase {
     void (*apply)(Probe& host);
     bool survives;
 };
+// Cases print as their names (stable test listings).
+inline void PrintTo(const LifeCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineHostLife : public RoutineTest, public ::testing::WithParamInterface<LifeCase> {};
 
