@@ -6,11 +6,17 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentScenes.h"
+#include "app/RunReport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/FrontChoice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+constexpr int kScriptSeed = 1;
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,6 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "islemine: %s\n", error.c_str());
         return 1;
     }
+    // A scripted run replays the same way every time.
+    if (!cl->run.inputFile.empty()) engine::Random::InitState(kScriptSeed);
     if (engine::ChooseFront(cl->headless) == engine::Front::Window) {
         engine::SdlOptions options;
         options.fullscreen = cl->fullscreen;
@@ -35,5 +43,6 @@ int main(int argc, char** argv) {
         return engine::GameHost::Run(window, cl->run);
     }
     engine::HeadlessBackend backend;
+    RunReport::Attach(backend);
     return engine::GameHost::Run(backend, cl->run);
 }

@@ -84,9 +84,9 @@ void GemShopTrigger::SellGemPortion(engine::Transform& from, engine::Vector3 tar
                      [cost, left, head, multiplyBank, quest] {
                          if (quest) {
                              ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-                             ActiveDailyQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
+                             ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
                              DailyQuest* q = slot ? slot->CurrentQuest() : nullptr;
-                             if (q && q->GetDailyQuestConfig().TypeQuest == TypeQuest::SellGems) q->GetGoalQuest().NextGoal(1);
+                             if (q && q->IsTypeQuest(TypeQuest::SellGems) && q->GoalQuest()) q->GoalQuest()->NextGoal(1);
                          }
                          const double money = FlyingMoney::Take(cost);
                          const engine::Vector3 at = head ? head->position() : engine::Vector3::zero();

@@ -46,9 +46,9 @@ bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag
 
 DailyQuest* HeavyQuest(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveDailyQuest* slot = quests ? quests->HeavyActiveQuest() : nullptr;
+    ActiveQuest* slot = quests ? quests->HeavyActiveQuest() : nullptr;
     DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    return quest && quest->GetDailyQuestConfig().TypeQuest == kind ? quest : nullptr;
+    return quest && quest->IsTypeQuest(kind) && quest->GoalQuest() ? quest : nullptr;
 }
 
 // The skin bonus share of the stock; the skin bonuses do not report a share yet.
@@ -182,11 +182,11 @@ void OilPumpTrigger::TakePortion() {
     const double t = GameSettings::PauseTick() / multiply;
     timerOilTake = static_cast<float>(t);
     const double p = std::max(1.0, maxCountOil / ((1.0 / t) * maxTakeTime));
-    if (DailyQuest* q = HeavyQuest(TypeQuest::MineOil)) q->GetGoalQuest().NextGoal(static_cast<float>(std::nearbyint(p)));
+    if (DailyQuest* q = HeavyQuest(TypeQuest::MineOil)) q->GoalQuest()->NextGoal(static_cast<float>(std::nearbyint(p)));
     // Never more than the tank's room nor more than the pump still holds.
     const double a = std::min({InventoryController::GetUnusedOil(), p, countOil});
     countOil -= a;
-    if (DailyQuest* q = HeavyQuest(TypeQuest::MineAllOil)) q->GetGoalQuest().NextGoal(static_cast<float>(std::nearbyint(a)));
+    if (DailyQuest* q = HeavyQuest(TypeQuest::MineAllOil)) q->GoalQuest()->NextGoal(static_cast<float>(std::nearbyint(a)));
 
     auto& oil = InventoryController::Oil.MutableValue();
     if (IndexOil >= 0) {

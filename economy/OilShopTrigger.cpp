@@ -27,9 +27,9 @@ namespace {
 
 void AdvanceSimple(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveDailyQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
+    ActiveQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
     DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->GetDailyQuestConfig().TypeQuest == kind) quest->GetGoalQuest().NextGoal(1);
+    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
 }  // namespace

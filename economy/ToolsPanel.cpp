@@ -42,9 +42,9 @@ namespace {
 
 void AdvanceMedium(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveDailyQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
+    ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
     DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->GetDailyQuestConfig().TypeQuest == kind) quest->GetGoalQuest().NextGoal(1);
+    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
 void Animate(const engine::Ptr<engine::Button>& button, bool on) {

@@ -54,9 +54,9 @@ double ClockNow() { return engine::Time::Mutable().realtime; }
 void AdvanceSimpleQuest(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
     if (!quests) return;
-    ActiveDailyQuest* slot = quests->SimpleActiveQuest();
+    ActiveQuest* slot = quests->SimpleActiveQuest();
     DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->GetDailyQuestConfig().TypeQuest == kind) quest->GetGoalQuest().NextGoal(1);
+    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void GameController::PlayerBase(bool cameraAnimation) {
     c->currentGameType = ::GameType::Base;
     c->Save();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(cameraAnimation);
-    WorldSounds::ChangeGameType(::GameType::Base);
+    WorldSounds::OnPlayerBase();
     if (engine::Rigidbody* body = PlayerController::Rigidbody()) body->constraints = engine::RigidbodyConstraints::FreezeRotation;
     EventsPet::CallOnUpdateMoveInMine(false);
     ChangeBaseCamera();
@@ -230,7 +230,7 @@ void GameController::PlayerMine(bool changeCamera) {
     if (!c || c->currentGameType == ::GameType::Mine) return;
     c->currentGameType = ::GameType::Mine;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(true);
-    WorldSounds::ChangeGameType(::GameType::Mine);
+    WorldSounds::OnPlayerMine();
     if (engine::Rigidbody* body = PlayerController::Rigidbody())
         body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     EventsPet::CallOnUpdateMoveInMine(true);

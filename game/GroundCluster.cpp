@@ -13,6 +13,8 @@
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
 #include "game/MinerGround.h"
+#include "shell/GameplaySounds.h"
+#include "shell/Haptics.h"
 
 ISLE_TYPE(GroundCluster) { type.Base<engine::Behaviour>().Field("Collider", &GroundCluster::Collider); }
 
@@ -123,7 +125,8 @@ void GroundCluster::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     GroundDetector* detector = other->GetComponent<GroundDetector>();
     if (!detector) return;
-    // The hit sound and the light pulse arrive with the sound managers and the haptics switches.
+    GameplaySounds::OnHittingGround(detector->transform()->position());
+    Haptics::VibrateHaptic();
     const int m = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch()).count() % 1000);
     const int k = std::min(static_cast<int>(shards.size()), 20);

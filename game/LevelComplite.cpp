@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/PanelController.h"
+#include "shell/UISounds.h"
 
 ISLE_TYPE(LevelComplitePanel) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(LevelComplite) {
@@ -13,8 +14,7 @@ ISLE_TYPE(LevelComplite) {
         .Field("_tutorialController", &LevelComplite::_tutorialController);
 }
 
-// The level-complete sound plays here once the sound managers exist.
-void LevelComplitePanel::OnEnable() {}
+void LevelComplitePanel::OnEnable() { UISounds::OnLevelComplete(); }
 
 ShoHidePanel* LevelComplite::Panel() {
     if (panelOnTrigger) return panelOnTrigger.get();

@@ -19,6 +19,7 @@
 #include "game/PlayerController.h"
 #include "game/StickmanController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "shell/WorldSounds.h"
 
 ISLE_TYPE(LiftController) {
     type.Base<engine::Behaviour>()
@@ -37,9 +38,9 @@ bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag
 void AdvanceQuest(bool heavy, TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
     if (!quests) return;
-    ActiveDailyQuest* slot = heavy ? quests->HeavyActiveQuest() : quests->SimpleActiveQuest();
+    ActiveQuest* slot = heavy ? quests->HeavyActiveQuest() : quests->SimpleActiveQuest();
     DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->GetDailyQuestConfig().TypeQuest == kind) quest->GetGoalQuest().NextGoal(1);
+    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
 // Durations divide by these; a zero or negative designer value would stall or invert a ride.
@@ -59,8 +60,13 @@ PlayerAnimatorController* PlayerAnimator() {
     auto* stickman = PlayerController::StickmanController();
     return stickman ? stickman->AnimatorController() : nullptr;
 }
-// The lift sounds, the pet's ride and the elevator event arrive with the sound managers and the pets.
-void PlayLiftSound(bool /*enter*/) {}
+void PlayLiftSound(bool enter) {
+    if (enter)
+        WorldSounds::LiftEnter();
+    else
+        WorldSounds::LiftExit();
+}
+// The pet's ride and the elevator event arrive with the pets.
 void PetInElevator(bool /*state*/) {}
 
 }  // namespace

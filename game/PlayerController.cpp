@@ -22,6 +22,7 @@
 #include "game/MinerGround.h"
 #include "game/ScreenFader.h"
 #include "game/StickmanController.h"
+#include "shell/UISounds.h"
 
 ISLE_TYPE(PlayerController) {
     type.Base<engine::Behaviour>()
@@ -366,7 +367,7 @@ void PlayerController::Defeat() {
     SetEnabled(false);
     // A disabled controller writes no velocity: stop the body so it cannot slide into a lift or stairs.
     if (engine::Rigidbody* body = motor ? motor->rigidbody() : nullptr) body->SetVelocity(Vector3::zero());
-    // The teleport sound arrives with the sound managers.
+    UISounds::OnClickUseTeleport();
     GameController::CallOnUpdateStateMarkets(true);
     const engine::Ptr<PlayerController> self(this);
     ScreenFader::Fade(1.0f).OnComplete([self] {

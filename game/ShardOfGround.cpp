@@ -19,6 +19,7 @@
 #include "game/RandomizeGemsSpawn.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
+#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(ShardOfGround) {
     type.Base<engine::Behaviour>()
@@ -76,7 +77,7 @@ void ShardOfGround::StartFalling() {
 }
 
 void ShardOfGround::Fall() {
-    // The falling-ground sound arrives with the sound managers.
+    GameplaySounds::OnFallingGround(transform()->position());
     // The engine has no mesh colliders: a box around the shard stands in for its convex hull.
     if (!GetComponent<engine::BoxCollider>()) gameObject()->AddComponent<engine::BoxCollider>();
     engine::Rigidbody* body = Rigidbody ? Rigidbody.get() : GetComponent<engine::Rigidbody>();
@@ -137,10 +138,11 @@ void ShardOfGround::CountGem() {
                              " is not in the gem store; gem not counted");
     }
     if (ContainerDailyQuests* quests = ContainerDailyQuests::Instance())
-        if (ActiveDailyQuest* slot = quests->HeavyActiveQuest())
-            if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->GetDailyQuestConfig().TypeQuest == TypeQuest::MineGems)
-                quest->GetGoalQuest().NextGoal(1);
+        if (ActiveQuest* slot = quests->HeavyActiveQuest())
+            if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->IsTypeQuest(TypeQuest::MineGems) && quest->GoalQuest())
+                quest->GoalQuest()->NextGoal(1);
     engine::PlayerPrefs::SetFloat("GemsPerLevel", engine::PlayerPrefs::GetFloat("GemsPerLevel", 0.0f) + static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
-    // The flying gem icon and the gem sound arrive with the money icons and the sound managers.
+    // The flying gem icon arrives with the money icons.
+    GameplaySounds::OnGettingGems();
 }

@@ -7,6 +7,7 @@
 #include "engine/routines/Waits.h"
 #include "game/ABSettings.h"
 #include "game/MinerGround.h"
+#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(StickmanController) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(StickmanSounds) { type.Base<engine::Behaviour>().Method("OnStickmanStep", &StickmanSounds::OnStickmanStep); }
@@ -23,8 +24,7 @@ void StickmanController::Awake() {
     animatorController = std::make_unique<PlayerAnimatorController>(animator, this);
 }
 
-// The step sound arrives with the sound managers.
-void StickmanSounds::OnStickmanStep() {}
+void StickmanSounds::OnStickmanStep() { GameplaySounds::StickmanStep(); }
 
 PlayerAnimatorController::PlayerAnimatorController(engine::Animator* animator, StickmanController* host)
     : animator_(animator), host_(host), _random(static_cast<unsigned>(engine::Random::Range(0, 1 << 30))) {

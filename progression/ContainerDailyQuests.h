@@ -1,40 +1,30 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Ptr.h"
+#include "progression/ActiveQuest.h"
+#include "progression/DailyQuest.h"
+#include "progression/GoalQuest.h"
 #include "toolkit/Singleton.h"
 
-enum class TypeQuest : int {
-    OilPump = 0, Teleport = 1, NextLevel = 2, GetDownMine = 3, SellOil = 4, UpgradePick = 5, UpgradeBalon = 6,
-    BuyFloor = 7, BuySkin = 8, UpgradeBigPump = 9, SellGems = 10, MineOil = 11, MineGems = 12, MineAllOil = 13,
-    MoveToLastFloor = 14,
-};
+class TimeUpdaterDailyQuests;
 
-class GoalQuest {
-public:
-    void NextGoal(float amount);
-};
-
-struct DailyQuestConfig {
-    ::TypeQuest TypeQuest = ::TypeQuest::OilPump;
-};
-
-class DailyQuest {
-public:
-    const DailyQuestConfig& GetDailyQuestConfig() const { return config; }
-    GoalQuest& GetGoalQuest() { return goal; }
-
-private:
-    DailyQuestConfig config;
-    GoalQuest goal;
-};
-
-class ActiveDailyQuest {
-public:
-    DailyQuest* CurrentQuest() { return nullptr; }
-};
-
-// The three daily-quest slots.
+// The three daily-quest slots. Gameplay advances a slot's current quest when its kind matches the deed.
 class ContainerDailyQuests : public Singleton<ContainerDailyQuests> {
 public:
-    ActiveDailyQuest* SimpleActiveQuest() { return nullptr; }
-    ActiveDailyQuest* MediumActiveQuest() { return nullptr; }
-    ActiveDailyQuest* HeavyActiveQuest() { return nullptr; }
+    engine::Ptr<ActiveQuest> _simpleActiveQuest;
+    engine::Ptr<ActiveQuest> _mediumActiveQuest;
+    engine::Ptr<ActiveQuest> _heavyActiveQuest;
+    std::vector<engine::Ptr<ActiveQuest>> _activeQuests;
+
+    ActiveQuest* SimpleActiveQuest() const { return _simpleActiveQuest.get(); }
+    ActiveQuest* MediumActiveQuest() const { return _mediumActiveQuest.get(); }
+    ActiveQuest* HeavyActiveQuest() const { return _heavyActiveQuest.get(); }
+    const std::vector<engine::Ptr<ActiveQuest>>& ActiveQuests() const { return _activeQuests; }
+    ::TimeUpdaterDailyQuests* TimeUpdaterDailyQuests() const { return _timeUpdaterDailyQuests.get(); }
+
+    void Start() override;
+
+private:
+    engine::Ptr<::TimeUpdaterDailyQuests> _timeUpdaterDailyQuests;
 };

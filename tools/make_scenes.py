@@ -217,7 +217,7 @@ def prefab_managers():
             "maxScale": 2.0,
             "multiplyCost": 0.1,
             "speedStairs": 1.5,
-            "oilValues": [60, 90, 120, 150],
+            "oilValues": [100, 140, 180, 220],
             "multiplyOilValue": 1.0,
             "pauseTick": 0.1,
             "oilSpeedAnimation": 2.0,

@@ -17,10 +17,10 @@
 #include "game/CameraFollow.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
-#include "game/IStairTrigger.h"
 #include "game/InventoryController.h"
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
+#include "game/MainTriggerMine.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
 #include "game/SaveDataManager.h"
@@ -29,19 +29,6 @@
 namespace island_play_test {
 
 using engine::Vector3;
-
-// No ladder ships with the island yet: a minimal one, climbed to a fixed point.
-class IslandPlayTestLadder : public engine::Behaviour, public IStairTrigger {
-public:
-    Vector3 top;
-    Vector3 GetTargetPoint() override { return top; }
-    float GetLastVectorMove() override { return 0; }
-    engine::GameObject* gameObjectOf() override { return gameObject(); }
-    void OnTriggerEnter(engine::Collider* other) override {
-        if (other && other->CompareTag("Player")) PlayerController::OnTriggerStair(this);
-    }
-};
-ISLE_TYPE(IslandPlayTestLadder) { type.Base<engine::Behaviour>(); }
 
 class IslandPlay : public testing_support::WorldFixture {
 protected:
@@ -107,7 +94,12 @@ TEST_F(IslandPlay, WalkRideDigClimbAndRideBack) {
     trigger->isTrigger = true;
     trigger->size = {0.4f, 3, 1};
     trigger->center = {0, 1.5f, 0};
-    ladder->AddComponent<IslandPlayTestLadder>()->top = {-1.3f, -3.0f, 0};
+    // No climb in started here, so the climb goes to the lower point: on this fixture, the ledge above floor 1.
+    auto* top = engine::GameObject::Create("Ladder top");
+    top->transform()->SetPosition({-1.3f, -3.0f, 0});
+    auto* mainTrigger = ladder->AddComponent<MainTriggerMine>();
+    mainTrigger->downPoint = top->transform();
+    mainTrigger->exitPoint = top->transform();
 
     // Free walk on the base, then into the cabin; with the stick let go it walks the character in and rides down.
     const Vector3 spawn = At();

@@ -1,0 +1,122 @@
+#include "economy/IdleIncomePanel.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Animator.h"
+#include "engine/services/Localization.h"
+#include "game/ABSettings.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InventoryController.h"
+#include "progression/ContainerDailyQuests.h"
+#include "shell/GameplaySounds.h"
+#include "shell/Haptics.h"
+#include "shell/PublisherSdk.h"
+#include "shell/UISounds.h"
+#include "toolkit/Helper.h"
+#include "toolkit/LocalizedExtension.h"
+
+ISLE_TYPE(IdleIncomePanel) {
+    type.Base<engine::Behaviour>()
+        .Field("value", &IdleIncomePanel::value)
+        .Field("costUpgrade", &IdleIncomePanel::costUpgrade)
+        .Field("textFirstBuy", &IdleIncomePanel::textFirstBuy)
+        .Field("textIdleIncome", &IdleIncomePanel::textIdleIncome)
+        .Field("buttonBuy", &IdleIncomePanel::buttonBuy)
+        .Field("buttonReward", &IdleIncomePanel::buttonReward)
+        .Field("_skins", &IdleIncomePanel::_skins)
+        .Method("OnClickUpgradeButton", &IdleIncomePanel::OnClickUpgradeButton)
+        .Method("OnClickRewardButton", &IdleIncomePanel::OnClickRewardButton);
+}
+
+namespace {
+double Money() { return InventoryController::Money.Value(); }
+}  // namespace
+
+void IdleIncomePanel::InitPanel() {
+    InventoryController::Money.SubscripeChanges(this, [this](const double& money) { MoneyUpdate(money); });
+}
+
+void IdleIncomePanel::Start() {
+    if (buttonReward) buttonReward->gameObject()->SetActive(ABSettings::IsReward());
+}
+
+void IdleIncomePanel::OnEnable() {
+    ChangeValues();
+    InventoryController::Money.InvokeUpdate();
+}
+
+void IdleIncomePanel::MoneyUpdate(double money) {
+    if (buttonBuy) buttonBuy->interactable = money >= cost;
+}
+
+void IdleIncomePanel::ChangeValues() {
+    const int level = GameController::LevelIdleIncoming;
+    if (GameController::IdleOpen) {
+        const SettingsUpgrade next = GameSettings::GetIdleIncome(level + 1);
+        cost = next.Cost;
+        // The same bonus factor as the tower's production (1 until the outfit bonuses exist).
+        const double rate = next.ProductionUpgrade;
+        if (value)
+            value->text = LocalizedExtension::GetStringWithParameters(engine::Localization::Get(textIdleIncome),
+                                                                      {std::to_string(level + 1), Helper::ToShortView(rate)});
+    } else {
+        cost = GameSettings::GetIdleIncome(level).Cost;
+        if (value) value->text = engine::Localization::Get(textFirstBuy);
+    }
+    if (costUpgrade) costUpgrade->text = Helper::ToShortView(cost);
+}
+
+void IdleIncomePanel::OnClickUpgradeButton() {
+    // The pressable state can lag the money; a purchase never goes below zero.
+    if (Money() < cost) return;
+    UISounds::OnClickDefaultButton();
+    InventoryController::Money.SetValue(Money() - cost);
+    if (GameController::IdleOpen) {
+        GameController::LevelIdleIncoming += 1;
+        const int level = GameController::LevelIdleIncoming;
+        PublisherSdk::SendDesignEvent("idleIncome_level_upgraded_from_" + std::to_string(level - 1) +
+                                      "idleIncome_level_upgraded_to_" + std::to_string(level));
+        ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
+        ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
+        DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
+        if (quest && quest->IsTypeQuest(TypeQuest::UpgradeBigPump) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
+        if (ABSettings::IsSkinForIncomeIdle()) ChangeSkin(_skins);
+    } else {
+        ClickOpenIncome(true);
+        GameplaySounds::OnOpenIdleIncome();
+    }
+    Haptics::VibrateHapticMedium();
+    ChangeValues();
+    MoneyUpdate(Money());
+}
+
+void IdleIncomePanel::ClickOpenIncome(bool open) {
+    if (!open) return;
+    GameController::IdleOpen = true;
+    if (currentIncome) currentIncome->BuyIncome();
+    PublisherSdk::SendDesignEvent("bought_idle_income");
+    ChangeValues();
+}
+
+void IdleIncomePanel::OnClickRewardButton() {
+    UISounds::OnClickDefaultButton();
+    // Rewarded videos are not offered yet: none is ever ready, so nothing is granted.
+    const bool ready = false;
+    if (buttonReward)
+        if (auto* animator = buttonReward->GetComponent<engine::Animator>()) animator->SetEnabled(ready);
+}
+
+void IdleIncomePanel::ChangeSkin(const std::vector<engine::Ptr<SkinIncome>>& skins) {
+    if (skins.empty() || (skins.back() && skins.back()->Info.IsActive)) return;
+    if (GameController::LevelIdleIncoming % 5 != 0) return;
+    for (size_t i = 0; i + 1 < skins.size(); ++i) {
+        if (!skins[i] || !skins[i]->Info.IsActive) continue;
+        skins[i]->Info.IsActive = false;
+        skins[i]->ActivateSkin(false);
+        if (SkinIncome* next = skins[i + 1].get()) {
+            next->Info.IsActive = true;
+            next->ActivateSkin(true);
+        }
+        return;
+    }
+}
