@@ -2,6 +2,8 @@
 // quitting and starting again, and the island sequence.
 #include <gtest/gtest.h>
 
+#include "game/GameStatics.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -49,13 +51,7 @@ protected:
     }
 
     static void ResetStatics() {
-        SaveDataManager::ResetCache();
-        LevelSpawner::twoLastLevelIndexes = {0, 0};
-        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
-        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
-        GameController::IdleOpen = GameController::IsClearPrefs = false;
-        EventManager::ClearAllActions();
-        LiftController::ClearLifts();
+        game_test::ResetGameStatics();
         PlayerController::SetLiftMovement(false);
     }
 

@@ -2,6 +2,8 @@
 // the loader hands over to the first island, and the islands run.
 #include <gtest/gtest.h>
 
+#include "game/GameStatics.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -50,13 +52,7 @@ class ShippedContentTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        SaveDataManager::ResetCache();
-        LevelSpawner::twoLastLevelIndexes = {0, 0};
-        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
-        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
-        GameController::IdleOpen = GameController::IsClearPrefs = false;
-        EventManager::ClearAllActions();
-        LiftController::ClearLifts();
+        game_test::ResetGameStatics();
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
         ASSERT_TRUE(build) << error;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameStatics.h"
 #include <memory>
 
 #include "game/ABSettings.h"
@@ -19,13 +20,7 @@ class GameCoreFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        SaveDataManager::ResetCache();
-        LevelSpawner::twoLastLevelIndexes = {0, 0};
-        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
-        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
-        GameController::IdleOpen = GameController::IsClearPrefs = false;
-        EventManager::ClearAllActions();
-        LiftController::ClearLifts();
+        game_test::ResetGameStatics();
         auto* holder = Make("Settings");
         flags = holder->AddComponent<ABSettings>();
         settings = holder->AddComponent<GameSettings>();

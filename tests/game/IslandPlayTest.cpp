@@ -2,6 +2,8 @@
 // the scripted joystick alone, from the base walk through a lift ride, digging, a ladder and back.
 #include <gtest/gtest.h>
 
+#include "game/GameStatics.h"
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -34,13 +36,7 @@ class IslandPlay : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        SaveDataManager::ResetCache();
-        LevelSpawner::twoLastLevelIndexes = {0, 0};
-        GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
-        GameController::CountFloor = GameController::LevelIdleIncoming = 0;
-        GameController::IdleOpen = GameController::IsClearPrefs = false;
-        EventManager::ClearAllActions();
-        LiftController::ClearLifts();
+        game_test::ResetGameStatics();
         std::ifstream in(std::string(ISLE_TESTS_DIR) + "/game/fixtures/two_floor_island.json");
         std::stringstream text;
         text << in.rdbuf();

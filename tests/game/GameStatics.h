@@ -1,0 +1,21 @@
+#pragma once
+#include "game/EventManager.h"
+#include "game/GameController.h"
+#include "game/LevelSpawner.h"
+#include "game/LiftController.h"
+#include "game/SaveDataManager.h"
+
+namespace game_test {
+
+// The game keeps state in statics across scene loads; every test world starts from a fresh run.
+inline void ResetGameStatics() {
+    SaveDataManager::ResetCache();
+    LevelSpawner::twoLastLevelIndexes = {0, 0};
+    GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
+    GameController::CountFloor = GameController::LevelIdleIncoming = 0;
+    GameController::IdleOpen = GameController::IsClearPrefs = false;
+    EventManager::ClearAllActions();
+    LiftController::ClearLifts();
+}
+
+}  // namespace game_test
