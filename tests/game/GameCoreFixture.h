@@ -9,6 +9,9 @@
 #include "game/GameSettings.h"
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
+#include "game/PlayerController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
 #include "game/SettingsUpgradeObject.h"
 #include "support/WorldFixture.h"
@@ -49,6 +52,40 @@ protected:
         SaveDataManager::ResetCache();
         WorldFixture::TearDown();
     }
+    // A character tagged "Player" with a gravity-free body and a small box, standing at `at`.
+    PlayerController* MakeFloatingPlayer(engine::Vector3 at = {}, engine::Vector3 box = {0.3f, 0.3f, 0.3f}) {
+        auto* o = Make("Player");
+        o->SetTag("Player");
+        o->SetActive(false);
+        o->transform()->SetPosition(at);
+        o->AddComponent<engine::Rigidbody>()->useGravity = false;
+        o->AddComponent<engine::BoxCollider>()->size = box;
+        auto* p = o->AddComponent<PlayerController>();
+        o->SetActive(true);
+        return p;
+    }
+    // A shaft lift cabin (trigger and kinematic body) with stops at y 0 and -5, two floors open.
+    LiftController* MakeTwoStopLift() {
+        auto* cabin = Make("Lift");
+        cabin->SetActive(false);
+        auto* trigger = cabin->AddComponent<engine::BoxCollider>();
+        trigger->isTrigger = true;
+        trigger->size = {1.6f, 2, 1.6f};
+        cabin->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* lift = cabin->AddComponent<LiftController>();
+        for (float y : {0.0f, -5.0f}) {
+            auto* stop = Make("Stop");
+            stop->transform()->SetPosition({0, y, 0});
+            lift->floorPoint.emplace_back(stop->transform());
+        }
+        cabin->SetActive(true);
+        lift->InitializeLifts();
+        LiftController::ResetCounterOpenFloor();
+        LiftController::OpenNewFloor();
+        LiftController::OpenNewFloor();
+        return lift;
+    }
+
     static std::unique_ptr<SettingsUpgradeObject> Table(std::vector<SettingsUpgrade> rows, float multiply = 1.15f) {
         auto t = std::make_unique<SettingsUpgradeObject>();
         t->Upgrade = std::move(rows);

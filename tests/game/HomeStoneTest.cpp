@@ -30,17 +30,7 @@ protected:
         InventoryController::TeleportStone.SetValue(false);
         GameCoreFixture::TearDown();
     }
-    PlayerController* MakePlayer(Vector3 at) {
-        auto* o = Make("Player");
-        o->SetTag("Player");
-        o->SetActive(false);
-        o->transform()->SetPosition(at);
-        o->AddComponent<engine::Rigidbody>()->useGravity = false;
-        o->AddComponent<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
-        auto* p = o->AddComponent<PlayerController>();
-        o->SetActive(true);
-        return p;
-    }
+    PlayerController* MakePlayer(Vector3 at) { return MakeFloatingPlayer(at); }
     TeleportPanel* MakePanel(bool newLook = false) {
         auto* o = Make("TeleportPanel");
         auto* p = o->AddComponent<TeleportPanel>();

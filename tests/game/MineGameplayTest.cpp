@@ -223,23 +223,8 @@ TEST_F(MineGameplay, MovementModes) {
 TEST_F(MineGameplay, LiftRidesDownIntoTheMineAndBackUpWithASave) {
     PlayerController* player = MakePlayer();
     Make("Game")->AddComponent<GameController>();
-    auto* cabin = Make("Lift");
-    cabin->SetActive(false);
-    auto* trigger = cabin->AddComponent<engine::BoxCollider>();
-    trigger->isTrigger = true;
-    trigger->size = {1.6f, 2, 1.6f};
-    cabin->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    auto* lift = cabin->AddComponent<LiftController>();
-    for (float y : {0.0f, -5.0f}) {
-        auto* stop = Make("Stop");
-        stop->transform()->SetPosition({0, y, 0});
-        lift->floorPoint.emplace_back(stop->transform());
-    }
-    cabin->SetActive(true);
-    lift->InitializeLifts();
-    LiftController::ResetCounterOpenFloor();
-    LiftController::OpenNewFloor();
-    LiftController::OpenNewFloor();
+    LiftController* lift = MakeTwoStopLift();
+    engine::GameObject* cabin = lift->gameObject();
     player->transform()->SetPosition({0.3f, 0, 0.2f});
     PlayerController::SetLiftMovement(false);
     // Standing in the cabin at the top with the stick let go: walk to its middle and ride down.

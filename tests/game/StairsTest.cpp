@@ -29,17 +29,7 @@ protected:
         engine::InputSystem::Get().SetScriptedJoystick({});
         GameCoreFixture::TearDown();
     }
-    PlayerController* MakePlayer(Vector3 at) {
-        auto* o = Make("Player");
-        o->SetTag("Player");
-        o->SetActive(false);
-        o->transform()->SetPosition(at);
-        o->AddComponent<engine::Rigidbody>()->useGravity = false;
-        o->AddComponent<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
-        auto* p = o->AddComponent<PlayerController>();
-        o->SetActive(true);
-        return p;
-    }
+    PlayerController* MakePlayer(Vector3 at) { return MakeFloatingPlayer(at); }
     // A staircase whose landings stand at the given points, each with one exit point `exit` away.
     StairController* MakeStairs(const std::vector<Vector3>& landings, const std::vector<int>& moves, Vector3 exit, bool swipeFirst = false) {
         auto* root = Make("Stairs");

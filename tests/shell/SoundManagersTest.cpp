@@ -297,23 +297,7 @@ TEST_F(SoundFixture, SoundLiftRidePlaysItsLoop) {
     player->speedRun = 4;
     po->SetActive(true);
     Make("Game")->AddComponent<GameController>();
-    auto* cabin = Make("Lift");
-    cabin->SetActive(false);
-    auto* trigger = cabin->AddComponent<engine::BoxCollider>();
-    trigger->isTrigger = true;
-    trigger->size = {1.6f, 2, 1.6f};
-    cabin->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    auto* lift = cabin->AddComponent<LiftController>();
-    for (float y : {0.0f, -5.0f}) {
-        auto* stop = Make("Stop");
-        stop->transform()->SetPosition({0, y, 0});
-        lift->floorPoint.emplace_back(stop->transform());
-    }
-    cabin->SetActive(true);
-    lift->InitializeLifts();
-    LiftController::ResetCounterOpenFloor();
-    LiftController::OpenNewFloor();
-    LiftController::OpenNewFloor();
+    MakeTwoStopLift();
     auto* panelObject = Make("GamePanel");
     panelObject->SetActive(false);
     panelObject->AddComponent<GamePanel>()->joystick = panelObject->AddComponent<engine::Joystick>();
