@@ -1,25 +1,28 @@
-// One frame of a two-floor mine island with the character digging into a ground block.
+// One frame of the two-floor fixture island with the character digging into a ground block of floor 1.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Joystick.h"
-#include "game/CameraFollow.h"
-#include "game/GameController.h"
-#include "game/GamePanel.h"
-#include "game/GroundCluster.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/MinerGround.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
+#include "game/ShardOfGround.h"
 
 namespace {
 using namespace engine;
@@ -27,58 +30,61 @@ using namespace engine;
 struct Island {
     Island() {
         Log::SetEcho(false);
+        folder = std::filesystem::temp_directory_path() / ("bench_dig_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        Application::SetPersistentDataPath(folder.string());
+        PlayerPrefs::Open(folder);
         world = std::make_unique<World>();
-        GameObject::Create("Game")->AddComponent<GameController>();
-        for (int floor = 0; floor < 2; ++floor)
-            for (int b = 0; b < 6; ++b) {
-                auto* block = GameObject::Create("Block");
-                const Vector3 at{1.0f + 4.0f * b, -5.0f * (floor + 1), 0};
-                block->transform()->SetPosition(at);
-                block->transform()->SetEulerAngles({0, 90, 0});
-                block->AddComponent<GroundCluster>();
-                for (int i = 0; i < 48; ++i) {
-                    auto* s = GameObject::Create("Shard");
-                    s->AddComponent<MeshRenderer>();
-                    s->transform()->SetParent(block->transform());
-                    s->transform()->SetPosition(at + Vector3{0.5f * (i % 8), 0.5f * (i / 8), 0});
-                }
-                auto* spawn = block->AddComponent<RandomizeGemsSpawn>();
-                spawn->floorNumber = floor + 1;
-                spawn->Randomize();
-            }
-        auto* p = GameObject::Create("Player");
-        p->SetTag("Player");
-        p->SetActive(false);
-        p->AddComponent<Rigidbody>()->useGravity = false;
-        p->AddComponent<BoxCollider>();
-        p->AddComponent<PlayerController>();
-        auto* miner = p->AddComponent<MinerGround>();
-        auto* pick = GameObject::Create("Pick");
-        pick->AddComponent<Rigidbody>()->isKinematic = true;
-        auto* sphere = pick->AddComponent<SphereCollider>();
-        sphere->isTrigger = true;
-        sphere->radius = 0.4f;
-        miner->pick = pick->AddComponent<GroundDetector>();
-        miner->pick->damage = 0.001;
-        p->transform()->SetPosition({0.4f, -5.0f, 0});
-        p->SetActive(true);
-        auto* cam = GameObject::Create("Camera")->AddComponent<CameraFollow>();
-        cam->target = p->transform();
-        auto* ui = GameObject::Create("GamePanel");
-        ui->SetActive(false);
-        ui->AddComponent<GamePanel>()->joystick = ui->AddComponent<Joystick>();
-        ui->SetActive(true);
-        GameController::PlayerMine(true);
+        std::ifstream in(std::string(ISLE_TESTS_DIR) + "/game/fixtures/two_floor_island.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto doc = ParseJson(text.str(), error);
+        if (!doc || !SceneManager::LoadSceneFromDocument(*doc, "two_floor_island", 1, LoadSceneMode::Single, error)) {
+            std::fprintf(stderr, "fixture island: %s\n", error.c_str());
+            std::exit(1);
+        }
+        Tick(2);
+        // Into the lift and down to floor 1.
+        Hold(1, 0, [] { return PlayerController::Position().x > 0; });
+        Hold(0, 1, [] { return PlayerController::Position().z > -0.3f; });
+        Hold(0, 0, [] { return PlayerController::LiftMovement(); });
+        Hold(0, 0, [] { return !PlayerController::LiftMovement(); });
+        // Ground that never gives way, so every measured frame digs.
+        GameObject* floor = GameObject::Find("Floor 1");
+        Transform* ground = floor ? floor->transform()->Find("Ground 1") : nullptr;
+        auto* block = ground ? ground->GetComponent<RandomizeGemsSpawn>() : nullptr;
+        if (!block) {
+            std::fprintf(stderr, "fixture island: no Floor 1/Ground 1\n");
+            std::exit(1);
+        }
+        for (const auto& s : block->allShards)
+            if (s) s->Health = 1e15;
         InputSystem::Get().SetScriptedJoystick({true, {1, 0}});
-        for (int i = 0; i < 30; ++i) world->Tick(1.0f / 60.0f);
-        miner->PickOn();
+        Tick(120);
     }
+    ~Island() {
+        world.reset();
+        PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    void Tick(int frames) {
+        for (int i = 0; i < frames; ++i) world->Tick(1.0f / 60.0f);
+    }
+    template <class Done>
+    void Hold(float h, float v, Done done) {
+        InputSystem::Get().SetScriptedJoystick({true, {h, v}});
+        for (int i = 0; i < 600 && !done(); ++i) Tick(1);
+    }
+    std::filesystem::path folder;
     std::unique_ptr<World> world;
 };
 
 void BM_DigFrame(benchmark::State& state) {
     Island island;
-    for (auto _ : state) island.world->Tick(1.0f / 60.0f);
+    for (auto _ : state) island.Tick(1);
+    state.counters["digging"] = MinerGround::Mine() ? 1 : 0;
 }
 BENCHMARK(BM_DigFrame)->Unit(benchmark::kMicrosecond);
 

@@ -15,9 +15,9 @@
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
-#include "game/GameSettings.h"
+#include "game/LiftRide.h"
+#include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
-#include "game/StickmanController.h"
 #include "progression/ContainerDailyQuests.h"
 #include "shell/WorldSounds.h"
 
@@ -43,23 +43,6 @@ void AdvanceQuest(bool heavy, TypeQuest kind) {
     if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
-// Durations divide by these; a zero or negative designer value would stall or invert a ride.
-float Multiplier() {
-    const float m = PlayerController::Multiply();
-    return m > 0 ? m : 1.0f;
-}
-float LiftSpeed() {
-    const float s = GameSettings::LiftSpeed();
-    if (s > 0) return s;
-    static bool reported = false;
-    if (!reported) engine::Log::Warning("LiftController: lift speed is not above 0; rides use 1");
-    reported = true;
-    return 1.0f;
-}
-PlayerAnimatorController* PlayerAnimator() {
-    auto* stickman = PlayerController::StickmanController();
-    return stickman ? stickman->AnimatorController() : nullptr;
-}
 void PlayLiftSound(bool enter) {
     if (enter)
         WorldSounds::LiftEnter();
@@ -159,18 +142,7 @@ void LiftController::JumpTo(int index) {
     transform()->SetPosition(p);
 }
 
-int LiftController::FindNearestIndexFloor(engine::Vector3 position) const {
-    int best = -1;
-    float last = 0;
-    for (int i = 0; i < CountFloors(); ++i) {
-        if (!floorPoint[i]) break;
-        const float d = engine::Vector3::Distance(position, floorPoint[i]->position());
-        if (best >= 0 && d > last) break;
-        best = i;
-        last = d;
-    }
-    return best;
-}
+int LiftController::FindNearestIndexFloor(engine::Vector3 position) const { return LiftRide::NearestStop(floorPoint, position); }
 
 void LiftController::KillRide() {
     movementLift.Kill();
@@ -212,21 +184,12 @@ bool LiftController::SelectNextFloor(int thisIndex) {
     if (nextIndex == CountFloors() - 1) AdvanceQuest(true, TypeQuest::MoveToLastFloor);
 
     engine::Transform* pt = player->transform();
-    if (auto* body = PlayerController::Rigidbody()) body->isKinematic = true;
-    PlayerController::SetLiftMovement(true);
-    const engine::Vector3 cabin = transform()->position();
-    const engine::Vector3 T{cabin.x, pt->position().y, cabin.z};
-    if ((T - pt->position()).sqrMagnitude() > 1e-8f) pt->LookAt(T);
-    if (auto* a = PlayerAnimator()) {
-        a->SetStartRun();
-        a->SetSpeedMoveValue(0.5f);
-    }
-    EventManager::OnTeleportInteractable.Invoke(false);
+    const engine::Vector3 T = LiftRide::BeginWalkIn(*player, transform()->position());
     currentPointMovement = T;
     KillRide();
     const float fast = ABSettings::IsFastLiftAnimation() ? 0.25f : 1.0f;
     const engine::Ptr<LiftController> self(this);
-    movementLift = engine::TweenExt::DOMove(pt, T, (T - pt->position()).magnitude() / Multiplier() * fast).OnComplete([self, thisIndex, nextIndex] {
+    movementLift = engine::TweenExt::DOMove(pt, T, (T - pt->position()).magnitude() / LiftRide::Multiplier() * fast).OnComplete([self, thisIndex, nextIndex] {
         if (self) self->OnWalkEnd(thisIndex, nextIndex);
     });
     player->BeginScriptedMove(this, [self] {
@@ -241,16 +204,9 @@ void LiftController::OnWalkEnd(int thisIndex, int nextIndex) {
     PlayerController* player = PlayerController::Instance();
     if (!player || !floorPoint[thisIndex] || !floorPoint[nextIndex]) return;
     engine::Transform* pt = player->transform();
-    if (auto* a = PlayerAnimator()) {
-        a->SetSpeedMoveValue(0);
-        a->SetIdle();
-    }
-    const float m = Multiplier();
+    const float m = LiftRide::Multiplier();
     const engine::Ptr<LiftController> self(this);
-    // The camera rides with the cabin (never under the character, which may be mirrored).
-    rideCalls.push_back(engine::TweenExt::DORotate(pt, {0, 180, 0}, 0.15f / m).OnComplete([self] {
-        if (self) CameraFollow::SetParent(self->transform());
-    }));
+    rideCalls.push_back(LiftRide::TurnInCabin(*player, engine::Ptr<engine::Transform>(transform())));
     const float D = engine::Vector3::Distance(floorPoint[thisIndex]->position(), floorPoint[nextIndex]->position()) / 3.0f;
     rideCalls.push_back(engine::Tween::DelayedCall(0.4f * D / m, [self] {
         if (!self) return;
@@ -264,7 +220,7 @@ void LiftController::OnWalkEnd(int thisIndex, int nextIndex) {
     PetInElevator(true);
     GameController::CallOnUpdateStateMarkets(true);
     currentPointMovement = floorPoint[nextIndex]->position();
-    movementLift = engine::TweenExt::DOMoveY(transform(), floorPoint[nextIndex]->position().y, D / LiftSpeed() / m)
+    movementLift = engine::TweenExt::DOMoveY(transform(), floorPoint[nextIndex]->position().y, D / LiftRide::Speed() / m)
                        .SetEase(engine::Ease::Linear)
                        .OnComplete([self, thisIndex, nextIndex] {
                            if (!self) return;

@@ -14,7 +14,27 @@ ScreenCapture::Grabber& TheGrabber() {
     static ScreenCapture::Grabber grabber;
     return grabber;
 }
+ScreenCapture::TextureReader& TheReader() {
+    static ScreenCapture::TextureReader reader;
+    return reader;
+}
+std::unique_ptr<Texture2D> Blank(int width, int height, const char* name) {
+    auto t = std::make_unique<Texture2D>(width, height);
+    const std::vector<Color32> black(static_cast<std::size_t>(t->width()) * t->height(), Color32{0, 0, 0, 255});
+    t->SetPixels32(black);
+    t->Apply();
+    t->SetName(name);
+    return t;
+}
 }  // namespace
+
+void ScreenCapture::SetTextureReader(TextureReader reader) { TheReader() = std::move(reader); }
+
+std::unique_ptr<Texture2D> ScreenCapture::ReadRenderTexture(const RenderTexture& texture) {
+    if (auto& r = TheReader())
+        if (auto t = r(texture)) return t;
+    return Blank(texture.width(), texture.height(), "Texture");
+}
 
 void ScreenCapture::SetGrabber(Grabber grabber) {
     TheGrabber() = std::move(grabber);
@@ -25,17 +45,13 @@ std::unique_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
         if (auto t = g()) return t;
         Log::Error("ScreenCapture: the backend gave no image; using a blank one");
     }
-    auto t = std::make_unique<Texture2D>(Screen::width(), Screen::height());
-    const std::vector<Color32> black(static_cast<std::size_t>(t->width()) * t->height(), Color32{0, 0, 0, 255});
-    t->SetPixels32(black);
-    t->Apply();
-    t->SetName("Screenshot");
-    return t;
+    return Blank(Screen::width(), Screen::height(), "Screenshot");
 }
 
-bool ScreenCapture::CaptureScreenshot(const std::string& file) {
-    const auto image = CaptureScreenshotAsTexture();
-    const auto png = image->EncodeToPNG();
+bool ScreenCapture::CaptureScreenshot(const std::string& file) { return WritePng(*CaptureScreenshotAsTexture(), file); }
+
+bool ScreenCapture::WritePng(const Texture2D& image, const std::string& file) {
+    const auto png = image.EncodeToPNG();
     if (png.empty()) return false;
     const std::filesystem::path target(file);
     std::filesystem::path temp = target;

@@ -6,6 +6,9 @@
 #include "game/CostValues.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
+#include "game/GamePanel.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Joystick.h"
 #include "game/GameSettings.h"
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
@@ -86,6 +89,18 @@ protected:
         return lift;
     }
 
+    // Holds the on-screen stick at (h, v); the game panel that reads it is made on first use.
+    void Stick(float h, float v) {
+        if (!gamePanel) {
+            auto* o = Make("GamePanel");
+            o->SetActive(false);
+            gamePanel = o->AddComponent<GamePanel>();
+            gamePanel->joystick = o->AddComponent<engine::Joystick>();
+            o->SetActive(true);
+        }
+        engine::InputSystem::Get().SetScriptedJoystick({true, {h, v}});
+    }
+
     static std::unique_ptr<SettingsUpgradeObject> Table(std::vector<SettingsUpgrade> rows, float multiply = 1.15f) {
         auto t = std::make_unique<SettingsUpgradeObject>();
         t->Upgrade = std::move(rows);
@@ -93,6 +108,7 @@ protected:
         return t;
     }
 
+    GamePanel* gamePanel = nullptr;
     ABSettings* flags = nullptr;
     GameSettings* settings = nullptr;
     std::unique_ptr<SettingsUpgradeObject> balon, pick;

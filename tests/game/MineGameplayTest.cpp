@@ -76,17 +76,9 @@ protected:
         return p;
     }
     void Joystick(float h, float v) {
-        if (!panel) {
-            auto* o = Make("GamePanel");
-            o->SetActive(false);
-            panel = o->AddComponent<GamePanel>();
-            panel->joystick = o->AddComponent<engine::Joystick>();
-            o->SetActive(true);
-        }
-        engine::InputSystem::Get().SetScriptedJoystick({true, {h, v}});
+        Stick(h, v);
         Step(1);
     }
-    GamePanel* panel = nullptr;
 };
 
 TEST_F(MineGameplay, ShardStrengthGrowsWithDepth) {

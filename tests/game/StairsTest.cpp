@@ -54,16 +54,6 @@ protected:
         root->SetActive(true);
         return stairs;
     }
-    void Stick(float h, float v) {
-        if (!panel) {
-            auto* o = Make("GamePanel");
-            o->SetActive(false);
-            panel = o->AddComponent<GamePanel>();
-            panel->joystick = o->AddComponent<engine::Joystick>();
-            o->SetActive(true);
-        }
-        engine::InputSystem::Get().SetScriptedJoystick({true, {h, v}});
-    }
     // Steps until the character rides on the box (the carried part); false after `seconds`.
     bool UntilCarried(StairController* s, float seconds = 3) {
         for (float t = 0; t < seconds; t += 1 / 60.0f) {
@@ -72,7 +62,6 @@ protected:
         }
         return false;
     }
-    GamePanel* panel = nullptr;
     std::vector<bool> interactable;
 };
 

@@ -475,11 +475,22 @@ void GlRenderer::EndFrame() {
 
 std::unique_ptr<Texture2D> GlRenderer::ReadFrame() const {
     if (!framed_) return nullptr;
-    auto image = std::make_unique<Texture2D>(width_, height_);
-    std::vector<Color32> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    return ReadFramebuffer(frameFbo_, width_, height_);
+}
+
+std::unique_ptr<Texture2D> GlRenderer::ReadTarget(const RenderTexture& texture) const {
+    const GLuint fbo = resources_ ? resources_->ExistingFramebuffer(texture) : 0;
+    if (!fbo) return nullptr;
+    return ReadFramebuffer(fbo, texture.width(), texture.height());
+}
+
+std::unique_ptr<Texture2D> GlRenderer::ReadFramebuffer(GLuint fbo, int width, int height) const {
+    auto image = std::make_unique<Texture2D>(width, height);
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     for (auto& p : pixels) p.a = 255;
     image->SetPixels32(pixels);
     image->Apply();

@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class RenderTexture;
 class ShaderProperties;
 
 // Draws the world's cameras with OpenGL 3.3 core into an off-screen frame (so the last frame can be
@@ -39,6 +40,8 @@ public:
 
     // The last frame, row 0 at the bottom; null before the first frame.
     std::unique_ptr<Texture2D> ReadFrame() const;
+    // What a camera last drew into the render texture; null if nothing was.
+    std::unique_ptr<Texture2D> ReadTarget(const RenderTexture& texture) const;
 
     GlResources& resources() { return *resources_; }
     int width() const { return width_; }
@@ -46,6 +49,7 @@ public:
 
 private:
     struct Item;
+    std::unique_ptr<Texture2D> ReadFramebuffer(GLuint fbo, int width, int height) const;
     void DrawCamera(Camera& camera);
     void CollectItems(Camera& camera, std::vector<Item>& items);
     void DrawSky(const Matrix4x4& viewProjection);

@@ -129,6 +129,13 @@ GLuint GlResources::TextureFor(Texture* texture) {
     return gpu.texture;
 }
 
+GLuint GlResources::ExistingFramebuffer(const RenderTexture& texture) const {
+    const auto it = targets_.find(texture.GetInstanceID());
+    if (it == targets_.end() || !it->second.owner) return 0;
+    const GpuTarget& t = it->second;
+    return t.width == texture.width() && t.height == texture.height() ? t.fbo : 0;
+}
+
 GLuint GlResources::FramebufferFor(RenderTexture& texture) {
     GpuTarget& t = targets_[texture.GetInstanceID()];
     if (t.fbo && t.owner && t.width == texture.width() && t.height == texture.height()) return t.fbo;

@@ -42,6 +42,8 @@ public:
     GLuint TextureFor(Texture* texture);
     // The framebuffer of a render texture (created at its size).
     GLuint FramebufferFor(RenderTexture& texture);
+    // The texture's framebuffer if one was made at its current size, else 0.
+    GLuint ExistingFramebuffer(const RenderTexture& texture) const;
 
     // Draws triangles from vertices built this frame.
     void DrawStream(const std::vector<GlVertex>& vertices);

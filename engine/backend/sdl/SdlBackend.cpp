@@ -106,6 +106,7 @@ bool SdlBackend::Start(World&, std::string& error) {
     if (auto device = OpenAlDevice::Open()) Audio::SetDevice(std::move(device));
     Application::SetOpenUrlHandler(&Application::LaunchBrowser);
     ScreenCapture::SetGrabber([this] { return gl_ ? gl_->ReadFrame() : nullptr; });
+    ScreenCapture::SetTextureReader([this](const RenderTexture& t) { return gl_ ? gl_->ReadTarget(t) : nullptr; });
     InstallService<PublisherSdkService>(std::make_unique<DesktopPublisherSdk>());
     lastCounter_ = SDL_GetPerformanceCounter();
     frameStart_ = lastCounter_;
@@ -116,6 +117,7 @@ bool SdlBackend::Start(World&, std::string& error) {
 
 void SdlBackend::Shutdown(World&) {
     ScreenCapture::SetGrabber(nullptr);
+    ScreenCapture::SetTextureReader(nullptr);
     Application::SetOpenUrlHandler(nullptr);
     Audio::SetDevice(nullptr);
 }

@@ -1,0 +1,17 @@
+#include "shell/OnPlayerTrigger.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+ISLE_TYPE(OnPlayerTrigger) { type.Base<engine::Behaviour>(); }
+
+void OnPlayerTrigger::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    engine::Log::Info("Player enter to trigger");
+    OnPlayer.Invoke(other);
+}
+
+void OnPlayerTrigger::OnTriggerExit(engine::Collider* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    OnPlayer.Invoke(nullptr);
+}
