@@ -15,6 +15,7 @@ UI) is a prefab, so a change to it is made once here and lands in every island.
 import argparse
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -63,6 +64,8 @@ MATERIALS = {
     # The mine, the lift and the character.
     "rock": [0.3, 0.26, 0.24, 1], "lift": [0.9, 0.78, 0.2, 1],
     "character": [0.96, 0.96, 0.96, 1], "pick": [0.5, 0.5, 0.55, 1],
+    # The island-complete flag and guide line.
+    "guide": [1.0, 0.85, 0.2, 1],
 }
 TILED = {"water": [8, 8], "grass": [6, 4], "sand": [6, 4], "snow": [6, 4], "night_grass": [6, 4], "rock": [4, 1]}
 BASE_GROUND = {"meadow": "grass", "desert": "sand", "snow": "snow", "night": "night_grass"}
@@ -205,6 +208,39 @@ def panel(doc, name, parent, color, active=True, size=(0, 0), full=True):
                   [doc.comp("Image", {"color": color})], active=active)
 
 
+# Clip fields of the sound managers: a count for a list field (files name_0, name_1, ...), None for
+# one clip. Files are content/sounds/<field in snake case>.wav (tools/synth_sounds.py makes them).
+SOUND_CLIPS = {
+    "GameplaySounds": {
+        "stickmanStep": 2, "hittingGround": 2, "fallingGround": 2, "hittingChest": None, "hittingBox": None,
+        "gettingNewWeapon": None, "idleIncomeOpen": None, "idleIncomeTakeOil": None, "gettingGems": None,
+        "installationPump": None, "oilPoolEmpty": None, "chestItemFalling": None, "chestItemTakeUp": None,
+        "moneyFalling": None, "moneyTakeUp": None, "gemSelling": None, "oilSelling": None,
+    },
+    "UISounds": {
+        "clickDefaultBuyButton": None, "clickDisableBuyButton": None, "clickOkaySettingsButton": None,
+        "clickClosePanel": None, "clickUseTeleport": None, "clickBustersButton": None,
+        "clickDisableTeleportOrBusters": None, "levelComplete": None, "clickStartSwim": None,
+    },
+    "WorldSounds": {
+        "idleIncome": None, "environmentBase": 2, "environmentMine": None, "enterTeleportToSecret": None,
+        "swimBoard": None, "stairEnter": None, "liftEnter": None, "oilTakeUp": None,
+    },
+}
+
+
+def sound_path(field):
+    return "sounds/" + re.sub(r"(?<!^)(?=[A-Z])", "_", field).lower() + ".wav"
+
+
+def sound_fields(manager):
+    fields = {}
+    for field, count in SOUND_CLIPS[manager].items():
+        path = sound_path(field)
+        fields[field] = asset(path) if count is None else [asset(path[:-4] + f"_{i}.wav") for i in range(count)]
+    return fields
+
+
 # ---------------------------------------------------------------- prefabs
 
 def prefab_managers():
@@ -246,6 +282,7 @@ def prefab_managers():
         d.comp("GameSettingsSetter"),
         d.comp("RemoteManager"),
     ])
+    d.obj("Sounds", d.objects[0]["id"], components=[d.comp(m, sound_fields(m)) for m in SOUND_CLIPS])
     return d
 
 
@@ -441,6 +478,10 @@ def prefab_dock():
     ship = d.obj("Ship", root, position=[0, 0, -4])
     shape(d, "Hull", ship, "Cube", "ship", [-3, 0.2, -1], [2, 0.8, 5])
     shape(d, "Mast", ship, "Cylinder", "dock", [-3, 1.8, -1], [0.15, 1.5, 0.15])
+    # Shown once the island is complete.
+    markers = d.obj("CompleteMarkers", root, active=False)
+    shape(d, "Pole", markers, "Cylinder", "dock", [1.6, 1.5, 0], [0.1, 1.5, 0.1])
+    shape(d, "Flag", markers, "Cube", "guide", [2.1, 2.6, 0], [0.9, 0.6, 0.05])
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [4, 3, 3]}),
           d.comp("NextLevelTrigger", {"firstExitPoint": ref(exit_point), "shipPoint": ref(ship_point),
                                       "ship": ref(ship)}))
@@ -596,6 +637,23 @@ def prefab_ui_island():
     }))
     d.add(x2, d.comp("Button", {"onClick": [{"target": ref(hint), "method": "OnClickDoubleIncomeReward"}]}))
 
+    # Island complete: the pumps are dry, the dock waits.
+    complete = panel(d, "LevelCompletePanel", panels, [0.1, 0.1, 0.1, 0.0], active=False, size=(700, 120), full=False)
+    complete_back = ui_obj(d, "Background", complete, (0, 0), (1, 1), size=(0, 0),
+                           extra=[d.comp("Image", {"color": [0.1, 0.1, 0.1, 0.7], "raycastTarget": False})])
+    label(d, "Message", complete_back, "The pumps are dry: head for the dock", size=(680, 100), font_size=30,
+          key="dock.level_complete")
+    show_hide(d, complete, complete_back)
+    d.add(complete, d.comp("LevelComplitePanel"))
+    for o in d.objects:
+        if o["id"] == complete:
+            for c in o["components"]:
+                if c["type"] == "RectTransform":
+                    c["fields"]["anchorMin"] = c["fields"]["anchorMax"] = [0.5, 1]
+                    c["fields"]["anchoredPosition"] = [0, -320]
+                if c["type"] == "Image":
+                    c["fields"]["raycastTarget"] = False
+
     # End screen: the island's end or the character's defeat; a tap closes it.
     end = panel(d, "EndPanel", panels, [0, 0, 0, 0.6])
     win = label(d, "Win", end, "Island complete!", pos=(0, 200), key="end.title", font_size=56)
@@ -744,7 +802,16 @@ def scene_island(number, island, shared_flags):
     d.prefab(prefab_path("mine_upgrade"), parent=base, position=[2 * side, 0, 0])
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
-    d.prefab(prefab_path("dock"), parent=base, position=[0, 0, -9])
+    dock = d.prefab(prefab_path("dock"), parent=base, position=[0, 0, -9])
+    mine_point = d.obj("MineEnterPoint", base, position=[SHAFT_X, 0, 0])
+    guide = d.obj("GuideLine", active=False, components=[
+        d.comp("LineRenderer", {"sharedMaterials": [asset(material_path("guide"))], "widthMultiplier": 0.25,
+                                "useWorldSpace": True}),
+        d.comp("LevelCompliteLineController", {"endPoint": ref(dock, find_path("dock", "FirstExitPoint")),
+                                               "mineEnterPoint": ref(mine_point), "speedMaterial": 1.0}),
+    ])
+    d.obj("LevelComplete", components=[d.comp("LevelComplite", {
+        "parentChildrens": ref(dock, find_path("dock", "CompleteMarkers")), "lineRenderer": ref(guide)})])
 
     # The mine below it.
     mine = d.obj("Mine")

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/ABSettings.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
@@ -77,7 +78,8 @@ protected:
         engine::SceneManager::sceneLoaded().Clear();
         engine::SceneManager::sceneUnloaded().Clear();
         ResetStatics();
-        engine::PlayerPrefs::Open(data.path());
+        engine::Application::SetPersistentDataPath(folder->string());
+        engine::PlayerPrefs::Open(*folder);
         world = std::make_unique<engine::World>();
     }
 
@@ -98,12 +100,21 @@ protected:
         }
     }
 
+    // Quits and starts again on another data folder (another player).
+    void UseDataFolder(const testing_support::TempFolder& other) {
+        folder = &other.path();
+        QuitAndRestart();
+    }
+    int FinishNextIsland(bool night);
+
     static OilPumpTrigger* FirstPump() {
         for (auto* pump : engine::FindObjectsOfType<OilPumpTrigger>())
             if (pump->floorNumber == 1 && pump->HoleIndex == 0) return pump;
         return nullptr;
     }
 
+    testing_support::TempFolder other;
+    const std::filesystem::path* folder = &data.path();
     double startMoney = 0;
     bool mine = false;
     float deepest = 0;
@@ -124,6 +135,85 @@ TEST_F(ShippedRun, DemoBuysAPumpSellsTheTankAndUpgradesThePick) {
     EXPECT_GT(InventoryController::Money.Value(), startMoney);
     EXPECT_EQ(GameController::GameType(), GameType::Base) << "the run ended back on the base";
     EXPECT_FALSE(PlayerController::LiftMovement());
+}
+
+TEST_F(ShippedRun, QuitAndStartAgainRestoresTheIsland) {
+    PlayDemo();
+    world->SendApplicationPause(true);
+    const std::string level = engine::PlayerPrefs::GetString(SaveDataManager::kLevelKey);
+    ASSERT_FALSE(level.empty());
+    const CharacterCurrency stores = *SaveDataManager::GetSaveGameData().currency;
+    const engine::Vector3 at = PlayerController::Position();
+    ASSERT_GT(engine::Vector3::Distance(at, {-4, 0, -3}), 1.0f) << "the run left the spawn";
+
+    QuitAndRestart();
+    ASSERT_EQ(StartGame(), 1);
+    EXPECT_NEAR(engine::Vector3::Distance(PlayerController::Position(), at), 0, 1e-3);
+    EXPECT_EQ(InventoryController::Money.Value(), stores.Money);
+    EXPECT_EQ(GameController::GamePickLevel, 1);
+    OilPumpTrigger* pump = FirstPump();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_TRUE(pump->IsBought());
+    EXPECT_EQ(pump->CountOil(), 0);
+
+    QuitAndRestart();
+    ASSERT_EQ(StartGame(), 1);
+    world->SendApplicationPause(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(SaveDataManager::kLevelKey), level) << "the level state round-trips exactly";
+    const CharacterCurrency again = *SaveDataManager::GetSaveGameData().currency;
+    EXPECT_EQ(again.Money, stores.Money);
+    EXPECT_EQ(again.Oil, stores.Oil);
+    EXPECT_EQ(again.GemsIndex, stores.GemsIndex);
+    EXPECT_EQ(again.IndexPickOpen, stores.IndexPickOpen);
+}
+
+// Drains every pump of the island through its level state.
+void FinishIsland() {
+    LevelController* level = engine::FindObjectOfType<LevelController>();
+    ASSERT_NE(level, nullptr);
+    LevelData state = LevelLoader::GetDataFromLevelToSave(*level);
+    for (auto& floor : state.Grounds)
+        for (auto& oil : floor.Oils) oil = {true, 0.0f};
+    LevelLoader::LoadDataToLevel(*level, state);
+}
+
+TEST_F(ShippedRun, LoaderPicksIslandOneFreshAndTheSavedIslandAfterwards) {
+    EXPECT_EQ(StartGame(), 1) << "a fresh data folder starts on island 1";
+    GameController::OnLevelEnd();
+    QuitAndRestart();
+    const int next = StartGame();
+    EXPECT_GT(next, 1);
+    QuitAndRestart();
+    EXPECT_EQ(StartGame(), next) << "starting again resumes the saved island";
+}
+
+// Enters the saved island through the loader, drains it, checks it completes and ends it; the build
+// index of the island played.
+int ShippedRun::FinishNextIsland(bool night) {
+    const int island = StartGame();
+    if (island < 1) return island;
+    ABSettings::SetIsNightLevel(night);
+    Step(30);
+    FinishIsland();
+    Step(30);
+    EXPECT_EQ(GameController::GetLevelOilPercent(), 0) << "island " << island;
+    EXPECT_TRUE(LevelComplite::IsShown()) << "island " << island;
+    GameController::OnLevelEnd();
+    QuitAndRestart();
+    return island;
+}
+
+TEST_F(ShippedRun, EveryIslandIsEnteredByFinishingTheOneBefore) {
+    // The shipped islands play the night island second, then 4 to 10 in order.
+    std::vector<int> order;
+    for (int round = 0; round < 9; ++round) order.push_back(FinishNextIsland(true));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    // Outside the night cohort the second island is 3, and it plays through to the next.
+    UseDataFolder(other);
+    EXPECT_EQ(FinishNextIsland(false), 1);
+    EXPECT_EQ(FinishNextIsland(false), 3);
+    EXPECT_EQ(StartGame(), 4);
+    EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
 }
 
 }  // namespace demo_run_test
