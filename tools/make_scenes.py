@@ -241,6 +241,84 @@ def sound_fields(manager):
     return fields
 
 
+# The daily quests by slot: kind (its number), quest and goal components, goal, gems paid (Medium).
+# Descriptions are the strings "quest.<kind in snake case>". The skin quest stays out until skins are
+# in the game.
+QUESTS = {
+    "Simple": [
+        ("OilPump", 0, "OilPumpQuest", "OilPumpGoalQuest", 1, 0),
+        ("Teleport", 1, "TeleportQuest", "GoalQuest", 1, 0),
+        ("NextLevel", 2, "NextLevelQuest", "GoalQuest", 1, 0),
+        ("GetDownMine", 3, "GetDownMineQuest", "GoalQuest", 3, 0),
+        ("SellOil", 4, "SellOilQuest", "GoalQuest", 50, 0),
+    ],
+    "Medium": [
+        ("UpgradePick", 5, "UpgradePickQuest", "GoalQuest", 1, 2),
+        ("UpgradeBalon", 6, "UpgradeBalonQuest", "GoalQuest", 1, 2),
+        ("BuyFloor", 7, "BuyFloorQuest", "GoalQuest", 1, 2),
+        ("UpgradeBigPump", 9, "UpgradeBigOilPumpQuest", "GoalQuest", 1, 2),
+        ("SellGems", 10, "SellGemsQuest", "GoalQuest", 10, 3),
+    ],
+    "Heavy": [
+        ("MineOil", 11, "MineOilQuest", "MineOilGoalQuest", 0, 0),
+        ("MineGems", 12, "MineGemsQuest", "MineGemsGoalQuest", 0, 0),
+        ("MineAllOil", 13, "MineAllOilQuest", "MineAllOilGoalQuest", 0, 0),
+        ("MoveToLastFloor", 14, "MoveToLastFloorQuest", "GoalQuest", 1, 0),
+    ],
+}
+QUEST_TIERS = ["Simple", "Medium", "Heavy"]
+
+
+def snake(name):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
+
+
+def quest_config_path(kind):
+    return "settings/quests/" + snake(kind) + ".json"
+
+
+def quest_key(kind):
+    return "quest." + snake(kind)
+
+
+def quest_config_text(tier, entry):
+    kind, number, _, _, goal, reward = entry
+    doc = {"type": "DailyQuestConfig", "fields": {
+        "_description": quest_key(kind), "_countReward": reward, "_indexGem": 0, "_maxGoal": goal,
+        "typeQuest": number}}
+    return json.dumps(doc, indent=2) + "\n"
+
+
+def prefab_daily_quests():
+    # The container first: its saver reads the saved flags before the slots draw.
+    d = Doc()
+    root = d.obj("DailyQuests")
+    slots, quests = [], []
+    for tier_index, tier in enumerate(QUEST_TIERS):
+        slot = d.obj(tier, root)
+        candidates = []
+        for kind, _, quest_type, goal_type, _, _ in QUESTS[tier]:
+            config = asset(quest_config_path(kind))
+            goal_fields = {"_dailyQuestConfig": config}
+            if goal_type == "MineGemsGoalQuest":
+                goal_fields.update({"_minCountGems": 5, "_maxCountGems": 15})
+            goal = d.comp(goal_type, goal_fields)
+            quest = d.comp(quest_type, {"dailyQuestConfig": config, "goalQuest": ref(goal["id"])})
+            d.obj(kind, slot, components=[quest, goal])
+            candidates.append(ref(quest["id"]))
+        quests.extend(candidates)
+        generator = d.comp("GeneratorQuest", {"_dailyQuests": candidates})
+        active = d.comp("ActiveQuest", {"_generatorQuest": ref(generator["id"]), "typeActiveDailyQuest": tier_index})
+        d.add(slot, generator, active)
+        slots.append(ref(active["id"]))
+    d.add(root, d.comp("ContainerDailyQuests", {
+        "_simpleActiveQuest": slots[0], "_mediumActiveQuest": slots[1], "_heavyActiveQuest": slots[2],
+        "_activeQuests": slots}),
+        d.comp("TimeUpdaterDailyQuests", {"_updateCooldownTime": 24}),
+        d.comp("QuestsSaver", {"_quests": quests}))
+    return d
+
+
 # ---------------------------------------------------------------- prefabs
 
 def prefab_managers():
@@ -497,11 +575,16 @@ def prefab_tool_shop():
     return d
 
 
-def button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), size=(360, 110)):
+def button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), size=(360, 110), argument=None,
+           anchor=(0.5, 0.5), extra=()):
     """A button with a caption; its click calls `method` on the component or object `method_target`."""
-    b = ui_obj(doc, name, parent, pos=pos, size=size, extra=[
+    call = {"target": ref(method_target), "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    b = ui_obj(doc, name, parent, anchor, anchor, pos=pos, size=size, extra=[
         doc.comp("Image", {"color": [0.98, 0.72, 0.15, 1]}),
-        doc.comp("Button", {"onClick": [{"target": ref(method_target), "method": method}]}),
+        doc.comp("Button", {"onClick": [call]}),
+        *extra,
     ])
     label(doc, "Caption", b, caption, size=size, key=key)
     return b
@@ -561,6 +644,83 @@ def prefab_ui_island():
                                                   "RectTransform": ref(icon), "CanvasGroup": ref(group["id"])}))
     d.add(icons, d.comp("ParticleValuesSpawner", {"parent": ref(icons), "iconTemplate": ref(icon),
                                                   "randomDistance": 30, "time": 0.1, "sizePool": 5}))
+
+    # Home stone: one button of each look; the one matching the cohort stays, shown once the stone is owned.
+    boosters = ui_obj(d, "Boosters", game, (0, 0.5), (0, 0.5), pos=(110, 0), size=(180, 400))
+    boosters_group = d.comp("VerticalLayoutGroup", {"spacing": 10})
+    d.add(boosters, boosters_group)
+    for new_look in (False, True):
+        teleport = ui_obj(d, "TeleportPanel" + ("New" if new_look else ""), boosters, size=(160, 160), active=False)
+        go_home = button(d, "Button", teleport, "Home", "teleport.home", teleport, "OnClickButton", size=(160, 160))
+        d.add(teleport, d.comp("TeleportPanel", {"button": ref(go_home), "group": ref(boosters_group["id"]),
+                                                 "isNewTeleport": new_look}))
+
+    # Settings: a button on the game screen opens the switches.
+    settings = panel(d, "SettingsPanel", panels, [0, 0, 0, 0.6], active=False)
+    settings_back = ui_obj(d, "Background", settings, size=(700, 620),
+                           extra=[d.comp("Image", {"color": [0.1, 0.1, 0.1, 0.9]})])
+    label(d, "Title", settings_back, "Settings", pos=(0, 230), key="settings.title", font_size=44)
+    for row_index, (row_name, key, kind) in enumerate((("Sound", "settings.sound", "ButtonSounds"),
+                                                       ("Vibration", "settings.haptics", "VibrationButton"))):
+        row = ui_obj(d, row_name + "Row", settings_back, pos=(0, 90 - 150 * row_index), size=(600, 130))
+        switch = button(d, row_name + "Button", row, row_name, key, row_name + "Button", "OnClickButton",
+                        size=(420, 120))
+        shadow = ui_obj(d, "Shadow", switch, (0, 0), (1, 1), size=(0, 0),
+                        extra=[d.comp("Image", {"color": [0, 0, 0, 0], "raycastTarget": False})])
+        fields = {"shadow": ref(shadow)}
+        if kind == "ButtonSounds":
+            fields.update({"image": ref(switch), "disableColor": [0, 0, 0, 0.5]})
+        else:
+            fields["onDisableVibration"] = [0, 0, 0, 0.5]
+        d.add(switch, d.comp(kind, fields))
+        for o in d.objects:  # the click goes to the switch's own component
+            if o["id"] == switch:
+                for c in o["components"]:
+                    if c["type"] == "Button":
+                        c["fields"]["onClick"][0]["target"] = ref(switch)
+    button(d, "Okay", settings_back, "OK", "hint.ok", settings, "SetActive", pos=(0, -230), size=(300, 100),
+           argument=False)
+    d.add(settings, d.comp("SettingsController"))
+    badge = ui_obj(d, "Badge", game, size=(30, 30), active=False)
+    settings_button = button(d, "SettingsButton", game, "Settings", "settings.title", settings, "SetActive",
+                             pos=(-110, -300), size=(180, 90), argument=True, anchor=(1, 1))
+    d.add(badge, d.comp("Image", {"color": [0.9, 0.2, 0.2, 1], "raycastTarget": False}))
+    d.add(settings_button, d.comp("SettingButtonViewer", {"_warningImageInSetting": ref(badge)}))
+
+    # Daily quests: a button opens the panel with the countdown and one card per slot.
+    daily = panel(d, "DailyPanel", panels, [0, 0, 0, 0.6], active=False)
+    daily_back = ui_obj(d, "Background", daily, size=(900, 1300),
+                        extra=[d.comp("Image", {"color": [0.1, 0.1, 0.1, 0.9]})])
+    label(d, "Title", daily_back, "Daily quests", pos=(0, 580), key="daily.title", font_size=44)
+    countdown = label(d, "Countdown", daily_back, "00:00:00", pos=(0, 510), font_size=32)
+    for tier_index, tier in enumerate(QUEST_TIERS):
+        card = ui_obj(d, tier + "Card", daily_back, pos=(0, 300 - 340 * tier_index), size=(820, 300),
+                      extra=[d.comp("Image", {"color": [0.2, 0.2, 0.22, 1]})])
+        description = label(d, "Description", card, "", pos=(0, 100), size=(780, 60), font_size=30)
+        progress = label(d, "Progress", card, "0/0", pos=(-250, 30), size=(200, 50), font_size=28)
+        slider_back = ui_obj(d, "Slider", card, pos=(120, 30), size=(480, 30),
+                             extra=[d.comp("Image", {"color": [0, 0, 0, 0.5]})])
+        fill = ui_obj(d, "Fill", slider_back, (0, 0), (1, 1), size=(0, 0),
+                      extra=[d.comp("Image", {"color": [0.3, 0.8, 0.3, 1]})])
+        d.add(slider_back, d.comp("Slider", {"fillRect": ref(fill), "interactable": False}))
+        reward_count = label(d, "RewardCount", card, "", pos=(-250, -60), size=(200, 50), font_size=28)
+        reward_text = label(d, "Reward", card, "Reward", pos=(-100, -60), size=(200, 50), font_size=28,
+                            key="daily.reward")
+        reward_icon = ui_obj(d, "RewardIcon", card, pos=(30, -60), size=(60, 60), extra=[d.comp("Image")])
+        receive = button(d, "Receive", card, "Receive", "daily.receive", card, "ReceiveQuest", pos=(260, -70),
+                         size=(240, 90))
+        d.add(card, d.comp("ModelQuest", {"typeActiveDailyQuest": tier_index}),
+              d.comp("ViewQuest", {"_descriptionQuestText": ref(description), "_progressQuestText": ref(progress),
+                                   "_rewardCountText": ref(reward_count), "_rewardText": ref(reward_text),
+                                   "_rewardIcon": ref(reward_icon), "_progressQuestSlider": ref(slider_back),
+                                   "_receiveBtn": ref(receive)}),
+              d.comp("ControllerQuest"))
+    button(d, "Close", daily_back, "OK", "hint.ok", daily, "SetActive", pos=(0, -580), size=(300, 100),
+           argument=False)
+    d.add(daily, d.comp("DailyPanel", {"_timeUpdateQuests": ref(countdown)}))
+    daily_button = button(d, "DailyButton", game, "Quests", "daily.title", daily, "SetActive",
+                          pos=(-110, -400), size=(180, 90), argument=True, anchor=(1, 1))
+    d.add(daily_button, d.comp("DailyButton"))
 
     # Pump buy panel: floats over the pump the character stands in.
     pump = panel(d, "PumpPanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(420, 260), full=False)
@@ -704,6 +864,7 @@ PREFABS = {
     "idle_tower": prefab_idle_tower,
     "dock": prefab_dock,
     "ui_island": prefab_ui_island,
+    "daily_quests": prefab_daily_quests,
     "ui_loader": prefab_ui_loader,
 }
 
@@ -802,6 +963,7 @@ def scene_island(number, island, shared_flags):
     d.prefab(prefab_path("mine_upgrade"), parent=base, position=[2 * side, 0, 0])
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
+    d.prefab(prefab_path("daily_quests"), "DailyQuests")
     dock = d.prefab(prefab_path("dock"), parent=base, position=[0, 0, -9])
     mine_point = d.obj("MineEnterPoint", base, position=[SHAFT_X, 0, 0])
     guide = d.obj("GuideLine", active=False, components=[
@@ -890,6 +1052,9 @@ def generate():
     files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
     for name in MATERIALS:
         files[material_path(name)] = material_text(name)
+    for tier in QUEST_TIERS:
+        for entry in QUESTS[tier]:
+            files[quest_config_path(entry[0])] = quest_config_text(tier, entry)
     fixtures = {}
     for island in desc.get("fixtures", []):
         fixtures[island["scene"] + ".json"] = scene_island(1, island, desc["flags"]).text()

@@ -128,6 +128,16 @@ TEST_F(ShippedContentTest, EveryLocalizedKeyHasAnEnglishText) {
                 }
     }
     EXPECT_GT(keys, 0);
+    // The daily quests' descriptions are string keys too.
+    int quests = 0;
+    for (const auto& path : ContentFiles("settings/quests", ".json")) {
+        const auto doc = engine::AssetDatabase::ReadJson(path, error);
+        ASSERT_TRUE(doc) << error;
+        const std::string key = (*doc)["fields"].value("_description", std::string());
+        EXPECT_TRUE(strings->contains(key)) << path << ": no English text for '" << key << "'";
+        ++quests;
+    }
+    EXPECT_GT(quests, 0);
 }
 
 TEST_F(ShippedContentTest, EveryIslandLoadsWithItsFloorsAndPumps) {
