@@ -14,15 +14,23 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
+#include "game/LevelComplite.h"
 #include "game/InventoryController.h"
 #include "game/LevelController.h"
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/SaveDataManager.h"
+#include "progression/ActiveQuest.h"
+#include "progression/ContainerDailyQuests.h"
+#include "progression/DailyQuest.h"
+#include "progression/DailyQuestConfig.h"
+#include "shell/SoundManager.h"
+#include "shell/WorldSounds.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -176,6 +184,53 @@ TEST_F(ShippedContentTest, FirstIslandStartsWithTheFirstPumpAffordable) {
     EXPECT_GE(tank * price + InventoryController::Money.Value() - GameSettings::CostMinePump(0),
               GameSettings::GetPick(1).Cost);
     RunFor(30.0f);
+}
+
+// The managers and screens placed on every island are wired: quests drawn and shown on their cards,
+// sound clips loaded, the settings switches reachable, the island-complete state present.
+TEST_F(ShippedContentTest, FirstIslandWiresItsQuestsSoundsAndScreens) {
+    ASSERT_TRUE(LoadNow(1));
+    RunFor(1.5f);
+    const ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
+    ASSERT_NE(quests, nullptr);
+    std::vector<std::string> descriptions;
+    for (ActiveQuest* slot : {quests->SimpleActiveQuest(), quests->MediumActiveQuest(), quests->HeavyActiveQuest()}) {
+        ASSERT_NE(slot, nullptr);
+        DailyQuest* quest = slot->CurrentQuest();
+        ASSERT_NE(quest, nullptr) << "a slot drew no quest";
+        descriptions.push_back(quest->DailyQuestConfig()->Description());
+        EXPECT_EQ(descriptions.back().rfind("quest.", 0), std::string::npos) << "untranslated " << descriptions.back();
+    }
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject* daily = ui->transform()->Find("Panels/DailyPanel")->gameObject();
+    daily->SetActive(true);
+    RunFor(0.5f);  // the cards fill a moment after they show
+    for (size_t i = 0; i < descriptions.size(); ++i) {
+        const char* card[] = {"SimpleCard", "MediumCard", "HeavyCard"};
+        engine::Transform* text = daily->transform()->Find(std::string("Background/") + card[i] + "/Description");
+        ASSERT_NE(text, nullptr) << card[i];
+        EXPECT_EQ(text->GetComponent<engine::Text>()->text, descriptions[i]) << card[i];
+    }
+
+    ASSERT_NE(WorldSounds::Instance(), nullptr);
+    EXPECT_TRUE(WorldSounds::Instance()->liftEnter);
+    EXPECT_EQ(WorldSounds::Instance()->environmentBase.size(), 2u);
+
+    engine::GameObject* settingsButton = engine::GameObject::Find("SettingsButton");
+    ASSERT_NE(settingsButton, nullptr);
+    settingsButton->GetComponent<engine::Button>()->Press();
+    engine::GameObject* settings = engine::GameObject::Find("SettingsPanel");
+    ASSERT_NE(settings, nullptr) << "the settings button did not open its panel";
+    EXPECT_TRUE(settings->activeSelf());
+    const bool sound = SoundManager::IsListenSound;
+    settings->transform()->Find("Background/SoundRow/SoundButton")->GetComponent<engine::Button>()->Press();
+    EXPECT_NE(SoundManager::IsListenSound, sound);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("sound", -1), SoundManager::IsListenSound ? 1 : 0);
+    SoundManager::IsListenSound = true;
+
+    EXPECT_NE(LevelComplite::Instance(), nullptr);
+    EXPECT_FALSE(LevelComplite::IsShown());
 }
 
 TEST_F(ShippedContentTest, LoaderHandsOverToTheFirstIslandOnAFreshSave) {
