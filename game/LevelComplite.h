@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "game/ShoHidePanel.h"
+#include "game/TutorialController.h"
 #include "toolkit/Singleton.h"
 
 // Marks the level-complete panel among the island's panels.
@@ -15,7 +16,7 @@ public:
     engine::Ptr<engine::GameObject> parentChildrens;
     engine::Ptr<ShoHidePanel> panelOnTrigger;
     engine::Ptr<engine::GameObject> lineRenderer;
-    engine::Ptr<engine::Behaviour> _tutorialController;
+    engine::Ptr<TutorialController> _tutorialController;
 
     static void SetEnable();
     static void SetDisable();

@@ -1,11 +1,10 @@
 #include "game/LevelCompliteLineController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/Material.h"
 #include "game/GameController.h"
+#include "game/GuideLine.h"
 #include "game/PlayerController.h"
 
 ISLE_TYPE(LevelCompliteLineController) {
@@ -18,15 +17,12 @@ ISLE_TYPE(LevelCompliteLineController) {
 void LevelCompliteLineController::Update() {
     auto* line = GetComponent<engine::LineRenderer>();
     if (!line) return;
-    counter += engine::Time::deltaTime() * speedMaterial;
-    if (counter > 1) counter -= 1;
-    if (engine::Material* m = line->material()) m->SetMainTextureOffset({counter, 0});
+    GuideLine::Scroll(*line, counter, speedMaterial);
     PlayerController* player = PlayerController::Instance();
     if (!player || !endPoint) return;
-    const engine::Vector3 h = player->transform()->position() + engine::Vector3::up();
+    const engine::Vector3 h = GuideLine::Head(player->transform()->position());
     if (GameController::GameType() == ::GameType::Mine && mineEnterPoint) {
-        const engine::Vector3 m = mineEnterPoint->position();
-        line->SetPositions({endPoint->position(), m, {m.x, h.y, m.z}, h});
+        line->SetPositions(GuideLine::ThroughEntrance(endPoint->position(), mineEnterPoint->position(), h));
     } else {
         line->SetPositions({endPoint->position(), {0, h.y, h.z}, h});
     }
