@@ -54,7 +54,7 @@ engine::Routine AsyncLevelLoader::Load() {
     }
     Show(1.0f);
     co_await engine::WaitForSeconds{1.0f};
-    if (CrossPromoManager* promo = CrossPromoManager::Instance()) promo->Initialize();
+    CrossPromoManager::Initialize();
     if (operation->failed()) {
         engine::Log::Error("AsyncLevelLoader: the island scene failed to load; staying on the loader");
         co_return;

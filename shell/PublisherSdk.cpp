@@ -28,3 +28,29 @@ void PublisherSdk::SendProgressEvent(ProgressStatus status, const std::string& p
 void PublisherSdk::SendDesignEvent(const std::string& id) {
     if (auto* sdk = Sdk()) sdk->DesignEvent(id);
 }
+
+void PublisherSdk::IsGdprApplicable(std::function<void(bool)> answer) {
+    if (auto* sdk = Sdk()) sdk->IsGdprApplicable(std::move(answer));
+}
+
+void PublisherSdk::ShowPrivacySettings() {
+    if (auto* sdk = Sdk()) sdk->ShowPrivacySettings();
+}
+
+void PublisherSdk::ShowCrossPromo(std::function<void(const engine::PromoGame&)> onSuccess,
+                                  std::function<void(engine::CrossPromoFailure)> onFailure) {
+    if (auto* sdk = Sdk()) sdk->ShowCrossPromo(std::move(onSuccess), std::move(onFailure));
+}
+
+void PublisherSdk::HideCrossPromo() {
+    if (auto* sdk = Sdk()) sdk->HideCrossPromo();
+}
+
+void PublisherSdk::CrossPromoClick() {
+    if (auto* sdk = Sdk()) sdk->CrossPromoClick();
+}
+
+engine::Event<>* PublisherSdk::CrossPromoHidden() {
+    auto* sdk = Sdk();
+    return sdk ? &sdk->crossPromoHidden() : nullptr;
+}

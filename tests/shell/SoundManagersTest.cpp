@@ -26,7 +26,10 @@
 #include "game/LevelComplite.h"
 #include "game/MinerGround.h"
 #include "game/StickmanController.h"
+#include "engine/ui/Button.h"
 #include "shell/ButtonSounds.h"
+#include "shell/CloseButtonClicker.h"
+#include "shell/OkaySettingsButton.h"
 #include "shell/GameplaySounds.h"
 #include "shell/UISounds.h"
 #include "shell/WorldSounds.h"
@@ -284,6 +287,28 @@ TEST_F(SoundFixture, SoundWiredCallSitesPlay) {
     pick->AddComponent<GroundDetector>();
     block->GetComponent<GroundCluster>()->OnTriggerEnter(sphere);
     EXPECT_EQ(Played("hit"), 1);
+}
+
+TEST_F(SoundFixture, SoundSettingsOkayAndCloseButtonsClick) {
+    UISounds* ui = MakeUi();
+    ui->clickOkaySettingsButton = Clip("okay");
+    ui->clickClosePanel = Clip("close");
+    auto* okay = Make("Okay");
+    auto* okayButton = okay->AddComponent<engine::Button>();
+    okay->AddComponent<OkaySettingsButton>();
+    auto* close = Make("Close");
+    auto* closeButton = close->AddComponent<engine::Button>();
+    close->AddComponent<CloseButtonClicker>();
+    Step(1);
+    okayButton->Press();
+    closeButton->Press();
+    closeButton->Press();
+    EXPECT_EQ(Played("okay"), 1);
+    EXPECT_EQ(Played("close"), 2);
+
+    // Without a button there is nothing to wire: one line, no crash.
+    Make("Bare")->AddComponent<CloseButtonClicker>();
+    EXPECT_TRUE(log.Contains("no button for its click sound"));
 }
 
 TEST_F(SoundFixture, SoundLiftRidePlaysItsLoop) {
