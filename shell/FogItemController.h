@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "shell/OnPlayerTrigger.h"
+
+// A fog piece in the world: gone once the character walks into it.
+class FogItemController : public engine::Behaviour {
+public:
+    engine::Ptr<OnPlayerTrigger> trigger;
+
+    void Start() override;
+};
