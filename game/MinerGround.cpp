@@ -33,15 +33,18 @@ void GroundDetector::SetPositionParticles(engine::Vector3 point) {
     if (d && !d->lastPointCollision) d->lastPointCollision = point;
 }
 
-void GroundDetector::Update() {
-    if (followTransform) {
-        transform()->SetPosition(followTransform->position());
-        if (PlayerController* player = PlayerController::Instance()) {
-            const engine::Vector3 p = player->transform()->position();
-            const engine::Vector3 axisPoint = p + engine::Vector3::up() * (transform()->position().y - p.y);
-            if ((axisPoint - transform()->position()).sqrMagnitude() > 1e-10f) transform()->LookAt(axisPoint);
-        }
+void GroundDetector::FollowPick(engine::Transform* self, const engine::Transform* follow) {
+    if (!follow) return;
+    self->SetPosition(follow->position());
+    if (PlayerController* player = PlayerController::Instance()) {
+        const engine::Vector3 p = player->transform()->position();
+        const engine::Vector3 axisPoint = p + engine::Vector3::up() * (self->position().y - p.y);
+        if ((axisPoint - self->position()).sqrMagnitude() > 1e-10f) self->LookAt(axisPoint);
     }
+}
+
+void GroundDetector::Update() {
+    FollowPick(transform(), followTransform.get());
     timer -= engine::Time::deltaTime();
     if (timer < 0 && lastPointCollision) {
         timer = 0.1f;
@@ -115,11 +118,12 @@ void MinerGround::PickOff() {
     if (pick) pick->gameObject()->SetActive(false);
 }
 
-bool MinerGround::FindGround() const {
-    const engine::Transform* t = transform();
+bool MinerGround::CheckBoxAhead(const engine::Transform* t, engine::Vector3 offset, engine::Vector3 size, int mask) {
     const engine::Vector3 center = t->position() + t->rotation() * offset;
-    return engine::Physics::CheckBox(center, size / 2.0f, t->rotation(), ground);
+    return engine::Physics::CheckBox(center, size / 2.0f, t->rotation(), mask);
 }
+
+bool MinerGround::FindGround() const { return CheckBoxAhead(transform(), offset, size, ground); }
 
 void MinerGround::CastForward() {
     if (!ABSettings::IsAutoMine()) {

@@ -24,6 +24,8 @@ public:
     static engine::Vector3 Position();
     // Keeps the first point until its particles are made.
     static void SetPositionParticles(engine::Vector3 point);
+    // Puts `self` on the follow point, facing the character's vertical axis at its own height.
+    static void FollowPick(engine::Transform* self, const engine::Transform* follow);
 
     void Update() override;
 
@@ -49,6 +51,8 @@ public:
     static void StopMine();
     static void StartMine();
     static void RefreshFindMine();
+    // Something of `mask` in the box at `offset` (size `size`) in the frame of `t`.
+    static bool CheckBoxAhead(const engine::Transform* t, engine::Vector3 offset, engine::Vector3 size, int mask);
     void PickOn();
     void PickOff();
 

@@ -52,6 +52,8 @@ public:
     static void StartMoveToStairs(engine::Transform* stairs, float offset);
     static void OnTriggerStair(IStairTrigger* trigger);
     void TakeDamage(engine::Vector3 pushPos);
+    // The own copy of the character's skin material (none without a skin).
+    engine::Material* SkinMaterial() const;
 
     // The scripted move in progress (lift ride, stairs, ladder, camera corner, portal walk). A new one
     // replaces the last; `cancel` runs when a teleport or respawn cuts it short.
@@ -73,7 +75,6 @@ private:
     void Defeat();
     void Respawn();
     void ResetMovementState();
-    engine::Material* SkinMaterial() const;
     int FindStair(const engine::Collider* collider) const;
 
     std::unique_ptr<MotorMovement> motor;

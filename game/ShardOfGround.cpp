@@ -12,6 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
+#include "game/Enemy.h"
+#include "game/Factories.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/MinerGround.h"
@@ -62,8 +64,27 @@ bool ShardOfGround::TakeDamage(double damage) {
 
 void ShardOfGround::OfferEnemy() {
     if (!ABSettings::IsSpawnSmallEnemies()) return;
-    // The small enemies and their factory arrive with the enemies; the draws are made as they will be.
-    for (int i = 0; i < 2; ++i) (void)engine::Random::Range(0, 500);
+    Factories* factories = Factories::Instance();
+    FactoryEnemies* factory = factories ? factories->FactoryEnemies() : nullptr;
+    if (!factory) {
+        static bool reported = false;
+        if (!reported) engine::Log::Warning("ShardOfGround: small enemies are on but the scene has no enemy factory; none spawn");
+        reported = true;
+        return;
+    }
+    PlayerController* player = PlayerController::Instance();
+    if (!player || factories->HasSmallEnemy()) return;
+    const engine::Transform* p = player->transform();
+    for (int i = 0; i < 2; ++i) {
+        const int r = engine::Random::Range(0, 500);
+        if (r > 2) continue;
+        const engine::Vector3 behind = p->position() - p->forward() * 2.0f;
+        Enemy* enemy = r == 0 ? factory->Spawn(TypeEnemy::Spider, behind)
+                              : factory->Spawn(r == 1 ? TypeEnemy::Blue : TypeEnemy::Red, behind - p->up() * 0.1f);
+        if (!enemy) continue;
+        enemy->transform()->LookAt(p->position());
+        factories->Enemies().emplace_back(enemy);
+    }
 }
 
 void ShardOfGround::StartFalling() {
