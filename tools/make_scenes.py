@@ -411,7 +411,8 @@ def prefab_oil_pump():
           d.comp("OilPumpTrigger", {"HoleIndex": 0, "IndexOil": 0, "floorNumber": 1, "parent": ref(body),
                                     "listPartPump": [ref(p) for p in parts], "flowEffect": ref(flow),
                                     "model": [ref(r) for r in renderers],
-                                    "shadow": asset(material_path("pump_shadow"))}))
+                                    "shadow": asset(material_path("pump_shadow"))}),
+          d.comp("OnPlayerTrigger"))
     d.obj("Pool", hole, position=[0, -1.4, 0], components=[
         d.comp("MeshRenderer", {"sharedMaterials": [asset(material_path(OIL_MATERIALS[0]))]}),
         d.comp("BoxMeshCreator", {"waveHeight": 0.05, "speed": 1.0, "waveLength": 1.0, "randomHeight": 0.02,
@@ -427,6 +428,7 @@ def prefab_lift():
         d.comp("BoxCollider", {"isTrigger": True, "size": [1.6, 2.0, 1.6], "center": [0, 1.0, 0]}),
         d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
         d.comp("LiftController"),
+        d.comp("OnPlayerTrigger"),
     ])
     shape(d, "Floor", root, "Cube", "lift", [0, -0.05, 0], [1.8, 0.1, 1.8])
     shape(d, "Roof", root, "Cube", "lift", [0, 2.6, 0], [1.8, 0.1, 1.8])
@@ -505,7 +507,7 @@ def prefab_oil_shop():
     cap = d.obj("TankCap", root, position=[0, 2.5, 0])
     exit_point = d.obj("ExitPoint", root, position=[0, 2.2, 0])
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
-          d.comp("OilShopTrigger", {"exitPoint": ref(exit_point), "tankCap": ref(cap)}))
+          d.comp("OilShopTrigger", {"exitPoint": ref(exit_point), "tankCap": ref(cap)}), d.comp("OnPlayerTrigger"))
     return d
 
 
@@ -518,7 +520,7 @@ def prefab_gem_shop():
     exits = [d.obj(f"Drop {i + 1}", root, position=[-0.6 + 0.6 * i, 1.0, 1.2]) for i in range(3)]
     d.add(root, d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
           d.comp("GemShopTrigger", {"headSeller": ref(head), "offsetRotate": [0, 180, 0],
-                                    "exitPoints": [ref(e) for e in exits]}))
+                                    "exitPoints": [ref(e) for e in exits]}), d.comp("OnPlayerTrigger"))
     return d
 
 
@@ -569,7 +571,7 @@ def prefab_dock():
 def prefab_tool_shop():
     d = Doc()
     root = d.obj("ToolShop", components=[d.comp("BoxCollider", {"isTrigger": True, "size": [3, 3, 3]}),
-                                         d.comp("ToolsShopTrigger")])
+                                         d.comp("ToolsShopTrigger"), d.comp("OnPlayerTrigger")])
     shape(d, "Hut", root, "Cube", "tool_shop", [0, 1.0, 1.6], [2.4, 2.0, 1.2])
     shape(d, "Roof", root, "Cube", "oil_shop", [0, 2.1, 1.6], [2.8, 0.2, 1.6])
     return d
@@ -644,6 +646,14 @@ def prefab_ui_island():
                                                   "RectTransform": ref(icon), "CanvasGroup": ref(group["id"])}))
     d.add(icons, d.comp("ParticleValuesSpawner", {"parent": ref(icons), "iconTemplate": ref(icon),
                                                   "randomDistance": 30, "time": 0.1, "sizePool": 5}))
+
+    # First island's hint: fades in after a few seconds, the first touch hides it.
+    hint_group = d.comp("CanvasGroup", {"alpha": 0, "blocksRaycasts": False})
+    first_hint = ui_obj(d, "TutorialHint", game, (0.5, 0.5), (0.5, 0.5), pos=(0, 300), size=(800, 120),
+                        extra=[d.comp("Image", {"color": [0, 0, 0, 0.5], "raycastTarget": False}), hint_group])
+    label(d, "Text", first_hint, "Walk to the lift and ride down into the mine", size=(780, 110), font_size=34,
+          key="hint.dialog")
+    d.add(first_hint, d.comp("TutorialCharacter", {"group": ref(hint_group["id"])}))
 
     # Home stone: one button of each look; the one matching the cohort stays, shown once the stone is owned.
     boosters = ui_obj(d, "Boosters", game, (0, 0.5), (0, 0.5), pos=(110, 0), size=(180, 400))
@@ -958,8 +968,8 @@ def scene_island(number, island, shared_flags):
     oil_shop = d.prefab(prefab_path("oil_shop"), parent=base, position=[-8 * side, 0, 4])
     d.override(oil_shop, "OilShopTrigger", {"stickmanHead": ref(player, find_path("player", "Model/Head"))})
     d.prefab(prefab_path("money"), parent=base, position=[0, 0, 2])
-    d.prefab(prefab_path("gem_shop"), parent=base, position=[-4 * side, 0, 6])
-    d.prefab(prefab_path("tool_shop"), parent=base, position=[4 * side, 0, 6])
+    gem_shop = d.prefab(prefab_path("gem_shop"), parent=base, position=[-4 * side, 0, 6])
+    tool_shop = d.prefab(prefab_path("tool_shop"), parent=base, position=[4 * side, 0, 6])
     d.prefab(prefab_path("mine_upgrade"), parent=base, position=[2 * side, 0, 0])
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
@@ -972,8 +982,17 @@ def scene_island(number, island, shared_flags):
         d.comp("LevelCompliteLineController", {"endPoint": ref(dock, find_path("dock", "FirstExitPoint")),
                                                "mineEnterPoint": ref(mine_point), "speedMaterial": 1.0}),
     ])
+    # The first island's guide: into the mine, then to the sellers and the tool shop (its flag decides).
+    tutorial = d.obj("Tutorial", components=[
+        d.comp("LineRenderer", {"sharedMaterials": [asset(material_path("guide"))], "widthMultiplier": 0.25,
+                                "useWorldSpace": True}),
+        d.comp("TutorialController", {"mineEnterPoint": ref(mine_point), "oilShop": ref(oil_shop),
+                                      "gemShop": ref(gem_shop), "_upgradeShop": ref(tool_shop),
+                                      "speedMaterial": 1.0}),
+    ])
     d.obj("LevelComplete", components=[d.comp("LevelComplite", {
-        "parentChildrens": ref(dock, find_path("dock", "CompleteMarkers")), "lineRenderer": ref(guide)})])
+        "parentChildrens": ref(dock, find_path("dock", "CompleteMarkers")), "lineRenderer": ref(guide),
+        "_tutorialController": ref(tutorial)})])
 
     # The mine below it.
     mine = d.obj("Mine")
@@ -1013,6 +1032,10 @@ def scene_island(number, island, shared_flags):
         if o["id"] == lift:
             o["overrides"] = [{"component": "LiftController",
                                "fields": {"floorPoint": [ref(p) for p in points]}}]
+        if o["id"] == tutorial:
+            fields = next(c for c in o["components"] if c["type"] == "TutorialController")["fields"]
+            fields["_startMine"] = ref(lift)
+            fields["oils"] = part_of_floor[0]["Pumps"] if part_of_floor else []
 
     level = d.new_id()
     spawner = d.new_id()

@@ -20,6 +20,9 @@
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/LevelComplite.h"
+#include "game/TutorialController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/render/LineRenderer.h"
 #include "game/InventoryController.h"
 #include "game/LevelController.h"
 #include "game/LevelSpawner.h"
@@ -231,6 +234,17 @@ TEST_F(ShippedContentTest, FirstIslandWiresItsQuestsSoundsAndScreens) {
 
     EXPECT_NE(LevelComplite::Instance(), nullptr);
     EXPECT_FALSE(LevelComplite::IsShown());
+
+    // The first island guides a new player: the line leads into the mine and the hint fades in.
+    const auto* tutorial = engine::FindObjectOfType<TutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->lineRenderer);
+    EXPECT_TRUE(tutorial->lineRenderer->enabled());
+    EXPECT_GE(tutorial->lineRenderer->positions.size(), 2u);
+    RunFor(5.5f);
+    engine::Transform* hint = ui->transform()->Find("Panels/GamePanel/TutorialHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NEAR(hint->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-3f);
 }
 
 TEST_F(ShippedContentTest, LoaderHandsOverToTheFirstIslandOnAFreshSave) {
