@@ -16,6 +16,7 @@
 #include "game/LevelLoader.h"
 #include "game/LevelSpawner.h"
 #include "game/SaveDataManager.h"
+#include "game/ShardOfGround.h"
 
 namespace {
 
@@ -39,8 +40,13 @@ struct Island {
             for (int p = 0; p < 200; ++p) {
                 auto* piece = engine::GameObject::Create("Piece")->AddComponent<RandomizeGemsSpawn>();
                 piece->floorNumber = f;
-                piece->shardCount = 10;
                 piece->transform()->SetParent(floor->transform());
+                for (int s = 0; s < 10; ++s) {
+                    auto* shard = engine::GameObject::Create("Shard");
+                    shard->AddComponent<ShardOfGround>();
+                    shard->transform()->SetParent(piece->transform());
+                    shard->transform()->SetLocalPosition({0.2f * static_cast<float>(s), 0, 0});
+                }
             }
             for (int p = 0; p < 3; ++p) {
                 auto* pump = engine::GameObject::Create("Pump")->AddComponent<OilPumpTrigger>();

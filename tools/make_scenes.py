@@ -482,14 +482,14 @@ def prefab_player():
 
 
 def prefab_camera_rig():
+    # The follow places and aims its own object, so the camera sits on it: an offset child would look
+    # from somewhere else (in the mine, from above the island's top) and miss the far clip of the mine view.
     d = Doc()
-    rig = d.obj("CameraRig")
-    camera = d.obj("Main Camera", rig, position=[0, 9, -12], rotation=[30, 0, 0], tag="MainCamera", components=[
-        d.comp("Camera", {"fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 200}),
-        d.comp("AudioListener"),
-    ])
-    d.add(rig, d.comp("CameraFollow", {"offset": [0, 1, 0], "distance": 12, "angleOffset": 24,
-                                       "_main": ref(camera)}))
+    rig = d.obj("CameraRig", tag="MainCamera")
+    d.add(rig,
+          d.comp("Camera", {"fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 200}),
+          d.comp("AudioListener"),
+          d.comp("CameraFollow", {"offset": [0, 1, 0], "distance": 12, "angleOffset": 24, "_main": ref(rig)}))
     return d
 
 
@@ -952,7 +952,7 @@ def scene_island(number, island, shared_flags):
     rig = d.prefab(prefab_path("camera_rig"), "CameraRig", position=[0, 0, -3])
     player = d.prefab(prefab_path("player"), "Player", position=[-4, 0, -3])
     d.override(rig, "CameraFollow", {"target": ref(player)})
-    d.override(rig, "Camera", {"clearFlags": 2, "backgroundColor": light["sky"]}, path="Main Camera")
+    d.override(rig, "Camera", {"clearFlags": 2, "backgroundColor": light["sky"]})
 
     # The base on the surface.
     base = d.obj("Base")

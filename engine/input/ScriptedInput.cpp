@@ -36,10 +36,11 @@ std::string ReadEvent(const Json& j, ScriptedInput::Event& e) {
             e.active = false;
             return {};
         }
-        const auto x = v.is_array() && v.size() == 2 ? Number(v[0]) : std::nullopt;
-        const auto y = v.is_array() && v.size() == 2 ? Number(v[1]) : std::nullopt;
-        if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0)
-            return "\"joystick\" must be [x, y] with each axis from -1 to 1, or null";
+        const char* bad = "\"joystick\" must be [x, y] with each axis from -1 to 1, or null";
+        if (!v.is_array() || v.size() != 2) return bad;
+        const auto x = Number(v[0]);
+        const auto y = Number(v[1]);
+        if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0) return bad;
         e.value = Vector2(static_cast<float>(*x), static_cast<float>(*y));
         return {};
     }

@@ -13,11 +13,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
+#include "game/CameraFollow.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
@@ -83,15 +86,25 @@ protected:
         world = std::make_unique<engine::World>();
     }
 
-    // Plays the shipped demo script from scene 0, seeded as islemine seeds a scripted run.
-    void PlayDemo(double until = -1) {
+    // Starts the shipped demo script from scene 0, seeded as islemine seeds a scripted run; the time
+    // its last event is due.
+    double StartDemo() {
         std::string error;
         auto script = engine::ScriptedInput::LoadFile(engine::AssetDatabase::ContentRoot() / "demo/oil-run.input", error);
-        ASSERT_TRUE(script) << error;
-        const double end = until > 0 ? until : script->events().back().t + 2;
+        EXPECT_TRUE(script) << error;
+        if (!script) return 0;
+        const double last = script->events().back().t;
         engine::InputSystem::Get().SetScript(std::move(*script));
         engine::Random::InitState(1);
-        ASSERT_EQ(StartGame(), 1);
+        EXPECT_EQ(StartGame(), 1);
+        return last;
+    }
+
+    // Plays the demo to its end (or until a time).
+    void PlayDemo(double until = -1) {
+        const double last = StartDemo();
+        ASSERT_FALSE(HasFailure());
+        const double end = until > 0 ? until : last + 2;
         startMoney = InventoryController::Money.Value();
         while (engine::Time::unscaledTime() < end) {
             Step(1);
@@ -106,6 +119,26 @@ protected:
         QuitAndRestart();
     }
     int FinishNextIsland(bool night);
+
+    // The main camera has the character in its view and within its far clip (also the mine view's
+    // shorter one when `mineFar`), with no collider in between.
+    static ::testing::AssertionResult CameraSeesTheCharacter(bool mineFar) {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return ::testing::AssertionFailure() << "no main camera";
+        const engine::Vector3 chest = PlayerController::Position() + engine::Vector3{0, 1, 0};
+        const engine::Vector3 eye = camera->transform()->position();
+        const engine::Vector3 v = camera->WorldToViewportPoint(chest);
+        const float far = mineFar ? std::min(camera->farClipPlane, CameraFollow::MINE_FAR_CAMERA) : camera->farClipPlane;
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < camera->nearClipPlane || v.z > far)
+            return ::testing::AssertionFailure() << "the character is out of view at " << v.x << ", " << v.y << ", depth " << v.z;
+        engine::RaycastHit hit;
+        const engine::Vector3 to = chest - eye;
+        if (engine::Physics::Raycast(eye, to, hit, to.magnitude(), engine::Physics::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore) &&
+            hit.collider && !hit.collider->GetComponentInParent<PlayerController>())
+            return ::testing::AssertionFailure() << "the view is blocked by " << hit.collider->gameObject()->name();
+        return ::testing::AssertionSuccess();
+    }
 
     static OilPumpTrigger* FirstPump() {
         for (auto* pump : engine::FindObjectsOfType<OilPumpTrigger>())
@@ -214,6 +247,22 @@ TEST_F(ShippedRun, EveryIslandIsEnteredByFinishingTheOneBefore) {
     EXPECT_EQ(FinishNextIsland(false), 3);
     EXPECT_EQ(StartGame(), 4);
     EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+TEST_F(ShippedRun, CameraSeesTheCharacterOnTheBaseAndInTheMineAfterTheRide) {
+    StartDemo();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(GameController::GameType(), GameType::Base);
+    EXPECT_TRUE(CameraSeesTheCharacter(false)) << "on the base";
+    auto arrived = [] {
+        const CameraFollow* camera = CameraFollow::Instance();
+        return GameController::GameType() == GameType::Mine && !PlayerController::LiftMovement() && camera && !camera->IsSweeping();
+    };
+    for (int frame = 0; frame < 600 && !arrived(); ++frame) Step(1);
+    ASSERT_TRUE(arrived()) << "the demo never rode down into the mine";
+    Step(2);
+    EXPECT_LT(PlayerController::Position().y, -3.5f);
+    EXPECT_TRUE(CameraSeesTheCharacter(true)) << "in the mine";
 }
 
 }  // namespace demo_run_test

@@ -3,30 +3,23 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/backend/sdl/DesktopPublisherSdk.h"
 #include "engine/backend/sdl/FrontChoice.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Application.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/Texture2D.h"
 #include "engine/services/Service.h"
 #include "tests/desktop/DesktopTestScene.h"
+#include "tests/desktop/DesktopWindow.h"
 
 namespace {
 
 using namespace engine;
-
-constexpr int kW = 360, kH = 780;
 
 struct DesktopFocusLog : Behaviour {
     std::vector<std::string> calls;
@@ -34,55 +27,7 @@ struct DesktopFocusLog : Behaviour {
     void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
 };
 
-class DesktopFront : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        const auto data = std::filesystem::path(ISLE_DESKTOP_ARTIFACTS) / "data";
-        std::filesystem::create_directories(data);
-        Application::SetPersistentDataPath(data.string());
-        world = std::make_unique<World>();
-        SdlOptions options;
-        options.width = kW;
-        options.height = kH;
-        backend = std::make_unique<SdlBackend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->Start(*world, error)) << error;
-        // The window's own first events (shown, focus, pointer) come before the test's.
-        SDL_Delay(50);
-        Frames(3);
-    }
-    void TearDown() override {
-        if (backend) backend->Shutdown(*world);
-        backend.reset();
-        world.reset();
-        Screen::Reset();
-    }
-    void Frames(int n, float dt = 1.0f / 30) {
-        for (int i = 0; i < n; ++i) {
-            backend->PumpEvents(*world);
-            world->Tick(dt);
-            backend->Present(*world);
-        }
-    }
-    std::unique_ptr<Texture2D> Shot(const std::string& name) {
-        std::filesystem::create_directories(ISLE_DESKTOP_ARTIFACTS);
-        const std::string file = std::string(ISLE_DESKTOP_ARTIFACTS) + "/" + name;
-        std::string error;
-        if (!backend->CaptureScreenshot(file, error)) {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        auto image = std::make_unique<Texture2D>();
-        if (!Texture2D::LoadImage(*image, bytes)) return nullptr;
-        return image;
-    }
-
-    std::unique_ptr<World> world;
-    std::unique_ptr<SdlBackend> backend;
-};
+class DesktopFront : public desktop_test::DesktopWindow {};
 
 ::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.06f) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
