@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/ParticleValuesSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -143,6 +144,6 @@ void ShardOfGround::CountGem() {
                 quest->GoalQuest()->NextGoal(1);
     engine::PlayerPrefs::SetFloat("GemsPerLevel", engine::PlayerPrefs::GetFloat("GemsPerLevel", 0.0f) + static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
-    // The flying gem icon arrives with the money icons.
+    ParticleValuesSpawner::SpawnGemParticles(a, IndexGem);
     GameplaySounds::OnGettingGems();
 }
