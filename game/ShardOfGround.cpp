@@ -9,10 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
+#include "game/Constants.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/MinerGround.h"
@@ -20,6 +20,7 @@
 #include "game/RandomizeGemsSpawn.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
+#include "shell/DataForAnalytics.h"
 #include "shell/GameplaySounds.h"
 
 ISLE_TYPE(ShardOfGround) {
@@ -142,7 +143,7 @@ void ShardOfGround::CountGem() {
         if (ActiveQuest* slot = quests->HeavyActiveQuest())
             if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->IsTypeQuest(TypeQuest::MineGems) && quest->GoalQuest())
                 quest->GoalQuest()->NextGoal(1);
-    engine::PlayerPrefs::SetFloat("GemsPerLevel", engine::PlayerPrefs::GetFloat("GemsPerLevel", 0.0f) + static_cast<float>(a));
+    DataForAnalytics::Add(Constants::GemsPerLevel, static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
     ParticleValuesSpawner::SpawnGemParticles(a, IndexGem);
     GameplaySounds::OnGettingGems();

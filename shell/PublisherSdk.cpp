@@ -28,3 +28,7 @@ void PublisherSdk::SendProgressEvent(ProgressStatus status, const std::string& p
 void PublisherSdk::SendDesignEvent(const std::string& id) {
     if (auto* sdk = Sdk()) sdk->DesignEvent(id);
 }
+
+void PublisherSdk::ShowCohortDebugMenu() {
+    if (auto* sdk = Sdk()) sdk->ShowCohortDebugMenu();
+}

@@ -11,4 +11,5 @@ public:
     static void SendCustomEvent(const std::string& name);
     static void SendProgressEvent(ProgressStatus status, const std::string& progress, std::optional<int> score = std::nullopt);
     static void SendDesignEvent(const std::string& id);
+    static void ShowCohortDebugMenu();
 };
