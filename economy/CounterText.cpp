@@ -34,14 +34,15 @@ void CounterText::SetText(double value) {
 }
 
 void CounterText::Animation() {
-    if (!image) return;
-    engine::Transform* icon = image->transform();
-    icon->SetLocalScale(initialScale);
-    const engine::Vector3 target = initialScale + engine::Vector3::one() * scaleToAddOnClick;
-    if (animationCurve.length() > 0)
-        TransformUtils::MoveScale(icon, target, animationTime, animationCurve);
-    else
-        TransformUtils::MoveScale(icon, target, animationTime);
+    if (image) PopIcon(image->transform(), initialScale, scaleToAddOnClick, animationTime, animationCurve);
+}
+
+engine::Coroutine CounterText::PopIcon(engine::Transform* icon, engine::Vector3 initial, float add, float time,
+                                       const engine::AnimationCurve& curve) {
+    icon->SetLocalScale(initial);
+    const engine::Vector3 target = initial + engine::Vector3::one() * add;
+    if (curve.length() > 0) return TransformUtils::MoveScale(icon, target, time, curve);
+    return TransformUtils::MoveScale(icon, target, time);
 }
 
 engine::Routine CounterText::WriteText(double newValue) {

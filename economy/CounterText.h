@@ -27,6 +27,12 @@ public:
     void SetText(double value);
     void Animation();
 
+    // The icon pop of the HUD numbers and the gem list: the icon's scale is reset to `initial` and
+    // tweened towards initial + add on all axes, shaped by the curve when it has keys. Starting a pop
+    // stops the icon's running one.
+    static engine::Coroutine PopIcon(engine::Transform* icon, engine::Vector3 initial, float add, float time,
+                                     const engine::AnimationCurve& curve);
+
 protected:
     // Subscribes SetText to the store; the store calls it at once with its value.
     virtual void Subscribe() = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/EconomyTally.h"
 #include "economy/ParticleValuesSpawner.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -19,6 +18,7 @@
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "shell/DataForAnalytics.h"
 
 ISLE_TYPE(Oil) { type.Field("Open", &Oil::Open).Field("OilValue", &Oil::OilValue); }
 ISLE_TYPE(OilPumpTrigger) {
@@ -193,7 +193,7 @@ void OilPumpTrigger::TakePortion() {
         if (static_cast<size_t>(IndexOil) >= oil.size()) oil.resize(IndexOil + 1, 0.0);
         oil[IndexOil] += a;
     }
-    EconomyTally::Add(Constants::OilPerLevel, static_cast<float>(a));
+    DataForAnalytics::Add(Constants::OilPerLevel, static_cast<float>(a));
     ParticleValuesSpawner::SpawnOilParticles(a);
 
     if (countOil < 1) {

@@ -1,6 +1,5 @@
 #include "economy/OilShopTrigger.h"
 
-#include "economy/EconomyTally.h"
 #include "economy/FlyingMoney.h"
 #include "economy/MoneySpawner.h"
 #include "economy/ParticleValuesSpawner.h"
@@ -15,6 +14,7 @@
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "shell/DataForAnalytics.h"
 
 ISLE_TYPE(OilShopTrigger) {
     type.Base<engine::Behaviour>()
@@ -107,7 +107,7 @@ void OilShopTrigger::SellPortion(double /*all*/) {
                                        if (MoneySpawner::SpawnMoneyParticle(head, money, left, 1)) return;
                                        ParticleValuesSpawner::SpawnMoneyParticles(money);
                                        InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
-                                       EconomyTally::Add(Constants::MoneyPerLevel, static_cast<float>(money));
+                                       DataForAnalytics::Add(Constants::MoneyPerLevel, static_cast<float>(money));
                                    });
     hasFlight = true;
 }

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/CameraFollow.h"
@@ -19,6 +18,7 @@
 #include "game/LevelComplite.h"
 #include "game/PlayerController.h"
 #include "game/ScreenFader.h"
+#include "shell/DataForAnalytics.h"
 #include "shell/PublisherSdk.h"
 
 ISLE_TYPE(NextLevelTrigger) {
@@ -135,11 +135,11 @@ void NextLevelTrigger::Arrive() {
 }
 
 void NextLevelTrigger::SendTallies() {
-    const char* keys[] = {Constants::OilPerLevel, Constants::MoneyPerLevel, Constants::GemsPerLevel};
-    const char* events[] = {"take_oil_per_level", "take_money_per_level", "take_gems_per_level"};
-    for (int i = 0; i < 3; ++i) PublisherSdk::SendCustomEvent(events[i] + Number(engine::PlayerPrefs::GetFloat(keys[i], 0.0f)));
-    PublisherSdk::SendCustomEvent("use_homestone_per_level0");
-    for (const char* key : keys) engine::PlayerPrefs::SetFloat(key, 0.0f);
+    PublisherSdk::SendCustomEvent("take_oil_per_level" + Number(DataForAnalytics::OilPerLevel()));
+    PublisherSdk::SendCustomEvent("take_money_per_level" + Number(DataForAnalytics::MoneyPerLevel()));
+    PublisherSdk::SendCustomEvent("take_gems_per_level" + Number(DataForAnalytics::GemsPerLevel()));
+    PublisherSdk::SendCustomEvent("use_homestone_per_level" + std::to_string(DataForAnalytics::CountUseHomeStone));
+    for (const char* key : {Constants::OilPerLevel, Constants::MoneyPerLevel, Constants::GemsPerLevel}) DataForAnalytics::SavePrefs(key, 0.0f);
 }
 
 void NextLevelTrigger::EndIsland() {

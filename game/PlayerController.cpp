@@ -354,7 +354,7 @@ void PlayerController::TakeDamage(Vector3 pushPos) {
         gems[i] = std::max(0, gems[i] - loss);
         if (gems[i] <= 0) continue;
         if (i >= _gemsDropped.size() || !_gemsDropped[i]) continue;
-        engine::GameObject* copy = engine::Instantiate(_gemsDropped[i].get(), at + Vector3::up(), engine::Quaternion::identity());
+        GemDropped* copy = engine::Instantiate(_gemsDropped[i].get(), at + Vector3::up(), engine::Quaternion::identity());
         if (!copy) continue;
         const Vector3 end{at.x + engine::Random::Range(-1.0f, 1.0f), at.y, at.z + engine::Random::Range(-0.2f, 0.2f)};
         engine::TweenExt::DOJump(copy->transform(), end, 0.25f, 1, 0.25f);

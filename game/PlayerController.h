@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/GemDropped.h"
 #include "game/IStairTrigger.h"
 #include "game/MotorMovement.h"
 #include "toolkit/Singleton.h"
@@ -24,7 +25,7 @@ public:
 
     float speedRun = 5.0f;
     // Gem pickup template per gem kind.
-    std::vector<engine::Ptr<engine::GameObject>> _gemsDropped;
+    std::vector<engine::Ptr<GemDropped>> _gemsDropped;
 
     static PlayerController* Object() { return Instance(); }
     static engine::Vector3 Position();

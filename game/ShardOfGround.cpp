@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "economy/ParticleValuesSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
 #include "game/Enemy.h"
 #include "game/Factories.h"
+#include "game/Constants.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/MinerGround.h"
@@ -21,6 +22,7 @@
 #include "game/RandomizeGemsSpawn.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
+#include "shell/DataForAnalytics.h"
 #include "shell/GameplaySounds.h"
 
 ISLE_TYPE(ShardOfGround) {
@@ -162,8 +164,8 @@ void ShardOfGround::CountGem() {
         if (ActiveQuest* slot = quests->HeavyActiveQuest())
             if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->IsTypeQuest(TypeQuest::MineGems) && quest->GoalQuest())
                 quest->GoalQuest()->NextGoal(1);
-    engine::PlayerPrefs::SetFloat("GemsPerLevel", engine::PlayerPrefs::GetFloat("GemsPerLevel", 0.0f) + static_cast<float>(a));
+    DataForAnalytics::Add(Constants::GemsPerLevel, static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
-    // The flying gem icon arrives with the money icons.
+    ParticleValuesSpawner::SpawnGemParticles(a, IndexGem);
     GameplaySounds::OnGettingGems();
 }

@@ -13,6 +13,7 @@
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
 #include "game/ScreenFader.h"
+#include "shell/DataForAnalytics.h"
 #include "shell/UISounds.h"
 
 ISLE_TYPE(TeleportPanel) {
@@ -24,9 +25,8 @@ ISLE_TYPE(TeleportPanel) {
 }
 
 namespace {
-// Pets, analytics tallies and daily quests arrive with their own systems; until then these do nothing.
+// Pets and daily quests arrive with their own systems; until then these do nothing.
 void PetToStartPosition() {}
-void CountUseHomeStone() {}
 void AdvanceTeleportQuest() {}
 }  // namespace
 
@@ -95,6 +95,6 @@ void TeleportPanel::TeleportHome() {
         player->transform()->SetPosition({0, 0.2f, 0});
     }
     if (LiftController::IsHaveLift()) LiftController::FindSelectLiftFloor();
-    CountUseHomeStone();
+    DataForAnalytics::CountUseHomeStone += 1;
     AdvanceTeleportQuest();
 }

@@ -54,3 +54,7 @@ engine::Event<>* PublisherSdk::CrossPromoHidden() {
     auto* sdk = Sdk();
     return sdk ? &sdk->crossPromoHidden() : nullptr;
 }
+
+void PublisherSdk::ShowCohortDebugMenu() {
+    if (auto* sdk = Sdk()) sdk->ShowCohortDebugMenu();
+}

@@ -27,4 +27,5 @@ public:
     static void CrossPromoClick();
     // Raised when a shown promotion is hidden; null outside a world.
     static engine::Event<>* CrossPromoHidden();
+    static void ShowCohortDebugMenu();
 };
