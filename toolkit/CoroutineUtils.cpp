@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "toolkit/FindOrCreate.h"
 
 namespace {
 
@@ -27,13 +26,7 @@ void Run(const CoroutineUtils::Action& action) {
 // ---------------------------------------------------------------- runner
 
 CoroutineHandler* CoroutineUtils::CoroutineHandler() {
-    if (coroutineHandler) return coroutineHandler.get();
-    engine::World* world = engine::World::Current();
-    if (!world) return nullptr;
-    ::CoroutineHandler* found = world->FindObjectOfType<::CoroutineHandler>();
-    if (!found) found = engine::GameObject::Create("Coroutine Handler")->AddComponent<::CoroutineHandler>();
-    coroutineHandler = found;
-    return found;
+    return Utilities::FindOrCreate(coroutineHandler, "Coroutine Handler");
 }
 
 engine::Coroutine CoroutineUtils::StartCoroutine(engine::Routine routine) {
