@@ -5,6 +5,7 @@
 #include "engine/core/Color32.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "toolkit/ParticleSystemUtils.h"
 
 ISLE_TYPE(AlphaAnimatedParticles) { type.Base<Renderable>(); }
 
@@ -42,7 +43,7 @@ void AlphaAnimatedParticles::SetColor(engine::Color value) {
         g->SetKeys(g->colorKeys(), std::move(alphas));
         g->mode = engine::GradientMode::Blend;
     }
-    std::vector<engine::Particle> particles(p->particles());
+    std::vector<engine::Particle> particles = Utilities::ParticleSystemUtils::GetParticles(p);
     const engine::Color start = engine::Color32(value);
     for (auto& particle : particles) particle.startColor = start;
     p->SetParticles(particles, static_cast<int>(particles.size()));

@@ -35,7 +35,8 @@ engine::Coroutine CoroutineUtils::StartCoroutine(engine::Routine routine) {
 }
 
 void CoroutineUtils::StopCoroutine(const engine::Coroutine& handle) {
-    if (::CoroutineHandler* runner = CoroutineHandler()) runner->StopCoroutine(handle);
+    // No runner made for a stop: a runner that is gone took its routines with it.
+    if (coroutineHandler) coroutineHandler->StopCoroutine(handle);
 }
 
 void CoroutineUtils::StopCoroutineIfRunning(engine::Behaviour* host, const engine::Coroutine& handle) {
