@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Waits.h"
+#include "toolkit/CoroutineUtils.h"
 
 namespace {
 
@@ -53,12 +53,11 @@ std::vector<TransformUtils::ActiveRoutine>& TransformUtils::CurrentActiveRoutine
 
 void TransformUtils::StopActiveCoroutines(int instanceID, CoroutineType type) {
     auto& all = CurrentActiveRoutines();
-    engine::World* world = engine::World::Current();
     const auto snapshot = all;
     all.clear();
     for (const auto& r : snapshot) {
         if (r.TransformInstanceID == instanceID && r.CoroutineType == type) {
-            if (world) world->routines().StopShared(r.Coroutine);
+            CoroutineUtils::Stop(r.Coroutine);
             continue;
         }
         // Ended tweens are dropped here; only running ones can be stopped later.
@@ -73,7 +72,7 @@ void TransformUtils::StopCoroutine(engine::Transform* t, const engine::Coroutine
         return r.TransformInstanceID == id && r.Coroutine.Task() == c.Task() && c.Task();
     });
     if (found == all.end()) throw std::logic_error("TransformUtils.StopCoroutine: no such tween on the transform");
-    if (engine::World* world = engine::World::Current()) world->routines().StopShared(found->Coroutine);
+    CoroutineUtils::Stop(found->Coroutine);
     all.erase(found);
 }
 
@@ -90,10 +89,9 @@ void TransformUtils::StopAllPositionCoroutines(engine::Transform* t) {
 }
 
 engine::Coroutine TransformUtils::StartActiveCoroutine(engine::Transform* t, engine::Routine routine, CoroutineType type) {
-    engine::World* world = engine::World::Current();
-    if (!t || !world) return {};
+    if (!t || !engine::World::Current()) return {};
     StopActiveCoroutines(t->GetInstanceID(), type);
-    engine::Coroutine handle = world->routines().StartShared(std::move(routine));
+    engine::Coroutine handle = CoroutineUtils::Start(std::move(routine));
     CurrentActiveRoutines().push_back({handle, t->GetInstanceID(), type});
     return handle;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -99,6 +100,11 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     const std::size_t n = std::min(out.size(), particles_.size());
     std::copy_n(particles_.begin(), n, out.begin());
     return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
+    const std::size_t n = std::min({in.size(), particles_.size(), static_cast<std::size_t>(std::max(count, 0))});
+    std::copy_n(in.begin(), n, particles_.begin());
 }
 
 void ParticleSystem::EmitOne() {

@@ -119,6 +119,8 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     // Copies up to out.size() live particles; returns how many.
     int GetParticles(std::vector<Particle>& out) const;
+    // Writes the first `count` entries back over the live particles (no more than there are).
+    void SetParticles(const std::vector<Particle>& in, int count);
 
     // Advances by dt seconds of game time (the render system calls it each frame).
     void Step(float dt);

@@ -1,0 +1,5 @@
+#include "toolkit/AlphaAnimatedImage.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ISLE_TYPE(AlphaAnimatedImage) { type.Base<Renderable>(); }

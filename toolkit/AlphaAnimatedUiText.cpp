@@ -1,0 +1,5 @@
+#include "toolkit/AlphaAnimatedUiText.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ISLE_TYPE(AlphaAnimatedUiText) { type.Base<Renderable>(); }

@@ -1,0 +1,13 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Color.h"
+
+struct ColorUtil {
+    // Not clamped.
+    static engine::Color SetAlpha(engine::Color color, float alpha) {
+        color.a = alpha;
+        return color;
+    }
+    static std::array<float, 4> ToArray(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+};
