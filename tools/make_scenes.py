@@ -27,6 +27,8 @@ CELL_WIDTH = 2.0
 SHAFT_X = 0.0
 FIRST_CELL_X = 2.0
 GROUND_LAYER = 8
+ENEMY_LAYER = 9
+PLAYER_LAYER = 10
 SHARD_COLUMNS = 4
 SHARD_ROWS = 3
 # Gem kinds in the ground by depth (floor 1, 2, ...; the last repeats): kind and percent of shards.
@@ -66,6 +68,8 @@ MATERIALS = {
     "character": [0.96, 0.96, 0.96, 1], "pick": [0.5, 0.5, 0.55, 1],
     # The island-complete flag and guide line.
     "guide": [1.0, 0.85, 0.2, 1],
+    # Enemies by kind.
+    "enemy_spider": [0.2, 0.18, 0.22, 1], "enemy_blue": [0.2, 0.4, 0.95, 1], "enemy_red": [0.9, 0.2, 0.15, 1],
 }
 TILED = {"water": [8, 8], "grass": [6, 4], "sand": [6, 4], "snow": [6, 4], "night_grass": [6, 4], "rock": [4, 1]}
 BASE_GROUND = {"meadow": "grass", "desert": "sand", "snow": "snow", "night": "night_grass"}
@@ -439,7 +443,7 @@ def prefab_lift():
 
 def prefab_player():
     d = Doc()
-    root = d.obj("Player", tag="Player")
+    root = d.obj("Player", tag="Player", layer=PLAYER_LAYER)
     model = d.obj("Model", root)
     shape(d, "Body", model, "Capsule", "character", [0, 0.75, 0], [0.5, 0.55, 0.4])
     spine = d.obj("Spine", model, position=[0, 1.3, -0.15])
@@ -466,6 +470,11 @@ def prefab_player():
         d.comp("SphereCollider", {"isTrigger": True, "radius": 0.35}),
         d.comp("GroundDetector"),
     ])
+    # The pick's second hit sphere: the one that strikes enemies.
+    enemy_hit = d.obj("EnemyHit", root, position=[0, 0.7, 0.55], components=[
+        d.comp("SphereCollider", {"isTrigger": True, "radius": 0.35}),
+        d.comp("EnemyDetector"),
+    ])
     d.obj("Balloon", root, position=[0, 2.2, -0.3])
     # The animator sits on the root so its events reach the digging driver and the step sounds.
     d.add(root,
@@ -475,10 +484,70 @@ def prefab_player():
           d.comp("Animator", {"controller": asset("animators/stickman.json")}),
           d.comp("MinerGround", {"pick": ref(detector), "ground": 1 << GROUND_LAYER,
                                  "offset": [0, 0.5, 0.6], "size": [0.8, 1.0, 0.8]}),
+          d.comp("AttackerEnemy", {"pick": ref(enemy_hit), "ground": 1 << ENEMY_LAYER,
+                                   "offset": [0, 0.5, 0.6], "size": [0.8, 1.0, 0.8]}),
           d.comp("StickmanController"),
           d.comp("StickmanSounds"),
           d.comp("PickVisualController", {"picks": [ref(p) for p in picks]}))
     return d
+
+
+# Enemies the breaking ground may let out: kind number, speeds, blows to kill, body size.
+ENEMIES = {
+    "spider": (0, 1.6, 1.4, 2, 0.45),
+    "blue": (1, 1.9, 1.2, 3, 0.55),
+    "red": (2, 2.2, 1.0, 4, 0.65),
+}
+
+
+def enemy_prefab_name(kind):
+    return "enemy_" + kind
+
+
+def enemy_config_path(kind):
+    return "settings/enemies/" + kind + ".json"
+
+
+def enemy_stats_path(kind):
+    # The spawned enemy's own copy of its settings, without the prefab: settings and prefab may not
+    # refer to each other.
+    return "settings/enemies/" + kind + "_stats.json"
+
+
+def prefab_enemy(kind):
+    _, _, _, _, size = ENEMIES[kind]
+    d = Doc()
+    root = d.obj("Enemy", layer=ENEMY_LAYER)
+    enemy = d.comp("Enemy", {"_config": asset(enemy_stats_path(kind))})
+    d.add(root,
+          d.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
+          d.comp("SphereCollider", {"isTrigger": True, "radius": size, "center": [0, size, 0]}),
+          enemy, d.comp("EnemyMover"), d.comp("EnemyAnimation"),
+          d.comp("EnemyStateMachine", {"_enemy": ref(enemy["id"]), "_layerPlayer": 1 << PLAYER_LAYER}))
+    model = d.obj("Model", root, components=[d.comp("Animator", {"controller": asset("animators/enemy.json")})])
+    d.obj("Body", model, position=[0, size, 0], scale=[2 * size, 1.4 * size, 2 * size], components=[
+        d.comp("MeshFilter", {"sharedMesh": asset("builtin/Sphere")}),
+        d.comp("SkinnedMeshRenderer", {"sharedMesh": asset("builtin/Sphere"),
+                                       "sharedMaterials": [asset(material_path("enemy_" + kind))]}),
+    ])
+    for side in (-1, 1):
+        shape(d, f"Eye {'L' if side < 0 else 'R'}", model, "Sphere", "character",
+              [0.35 * size * side, 1.4 * size, 0.8 * size], [0.25 * size, 0.25 * size, 0.1])
+    return d
+
+
+def enemy_config_text(kind, with_prefab=True):
+    number, move, attack, health, _ = ENEMIES[kind]
+    fields = {"_prefabEnemy": {"prefab": prefab_path(enemy_prefab_name(kind))}} if with_prefab else {}
+    fields.update({"_typeEnemy": number, "_moveSpeed": move, "_attackSpeed": attack, "_health": health})
+    return json.dumps({"type": "ConfigEnemy", "fields": fields}, indent=2) + "\n"
+
+
+def enemy_factory_text():
+    doc = {"type": "FactoryEnemies", "fields": {
+        "_configBeetle": asset(enemy_config_path("spider")), "_configBlue": asset(enemy_config_path("blue")),
+        "_configRed": asset(enemy_config_path("red"))}}
+    return json.dumps(doc, indent=2) + "\n"
 
 
 def prefab_camera_rig():
@@ -875,6 +944,7 @@ PREFABS = {
     "dock": prefab_dock,
     "ui_island": prefab_ui_island,
     "daily_quests": prefab_daily_quests,
+    **{enemy_prefab_name(kind): (lambda kind=kind: prefab_enemy(kind)) for kind in ENEMIES},
     "ui_loader": prefab_ui_loader,
 }
 
@@ -1052,6 +1122,7 @@ def scene_island(number, island, shared_flags):
         {"type": "LevelSpawner", "id": spawner, "fields": {"currentLevel": ref(level)}},
         {"type": "GameController", "id": d.new_id(), "fields": {"spawner": ref(spawner)}},
         {"type": "ChestSpawner", "id": d.new_id()},
+        {"type": "Factories", "id": d.new_id(), "fields": {"_factoryEnemies": asset("settings/enemies/factory.json")}},
         {"type": "SecretFloorRandomize", "id": d.new_id()},
     ]})
     del rig
@@ -1075,6 +1146,10 @@ def generate():
     files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
     for name in MATERIALS:
         files[material_path(name)] = material_text(name)
+    for kind in ENEMIES:
+        files[enemy_config_path(kind)] = enemy_config_text(kind)
+        files[enemy_stats_path(kind)] = enemy_config_text(kind, with_prefab=False)
+    files["settings/enemies/factory.json"] = enemy_factory_text()
     for tier in QUEST_TIERS:
         for entry in QUESTS[tier]:
             files[quest_config_path(entry[0])] = quest_config_text(tier, entry)

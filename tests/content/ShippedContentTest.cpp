@@ -14,12 +14,19 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/LevelComplite.h"
+#include "game/ABSettings.h"
+#include "game/ConfigEnemy.h"
+#include "game/Enemy.h"
+#include "game/Factories.h"
+#include "game/FactoryEnemies.h"
+#include "game/PlayerController.h"
 #include "game/TutorialController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/LineRenderer.h"
@@ -245,6 +252,53 @@ TEST_F(ShippedContentTest, FirstIslandWiresItsQuestsSoundsAndScreens) {
     engine::Transform* hint = ui->transform()->Find("Panels/GamePanel/TutorialHint");
     ASSERT_NE(hint, nullptr);
     EXPECT_NEAR(hint->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-3f);
+}
+
+// The night island lets enemies out of its ground: one made by the island's factory comes after the
+// character on its floor and strikes it, and the character's pick strikes back until it dies.
+TEST_F(ShippedContentTest, NightIslandEnemiesFightTheCharacter) {
+    ASSERT_TRUE(LoadNow(2));
+    Step(2);
+    ASSERT_TRUE(ABSettings::IsSpawnSmallEnemies());
+    Factories* factories = Factories::Instance();
+    ASSERT_TRUE(factories && factories->FactoryEnemies());
+    // The character stands on floor 1 in the mine, just right of the shaft, facing right.
+    PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    GameController::PlayerMine(false);
+    player->CancelScriptedMove();
+    player->transform()->SetPosition({-0.5f, -4.0f, 0});
+    Step(10);
+    // A short push right turns it towards where the enemy will come from.
+    engine::InputSystem::Get().SetScriptedJoystick({true, {1, 0}});
+    Step(6);
+    engine::InputSystem::Get().SetScriptedJoystick({});
+    Step(10);
+    InventoryController::Gems.SetValue({5, 0, 0});
+    const engine::Vector3 at = player->transform()->position();
+    auto spawn = [&](float dx) {
+        Enemy* enemy = factories->FactoryEnemies()->Spawn(TypeEnemy::Blue, at + engine::Vector3{dx, 0, 0});
+        if (enemy) enemy->transform()->LookAt(at);  // as the breaking ground turns the enemies it lets out
+        return engine::Ptr<Enemy>(enemy);
+    };
+    // In front: the pick swings at it until it dies.
+    const engine::Ptr<Enemy> ahead = spawn(2.5f);
+    ASSERT_TRUE(ahead);
+    ASSERT_NE(ahead->Config(), nullptr);
+    EXPECT_EQ(ahead->Config()->TypeEnemy(), TypeEnemy::Blue);
+    EXPECT_EQ(ahead->gameObject()->layer(), 9);
+    for (int frame = 0; frame < 60 * 10 && ahead && !ahead->IsDeath(); ++frame) Step(1);
+    EXPECT_TRUE(!ahead || ahead->IsDeath()) << "the character's pick never killed the enemy in front";
+    RunFor(2.0f);
+    // Behind: it comes up and strikes, knocking gems out.
+    const engine::Ptr<Enemy> behind = spawn(-2.0f);
+    ASSERT_TRUE(behind);
+    bool struck = false;
+    for (int frame = 0; frame < 60 * 10 && !struck; ++frame) {
+        Step(1);
+        struck = InventoryController::CountGems() < 5;
+    }
+    EXPECT_TRUE(struck) << "the enemy behind never hit the character";
 }
 
 TEST_F(ShippedContentTest, LoaderHandsOverToTheFirstIslandOnAFreshSave) {
