@@ -1,5 +1,7 @@
 #include "shell/PublisherSdk.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/services/PublisherSdkService.h"
 
@@ -27,4 +29,14 @@ void PublisherSdk::SendProgressEvent(ProgressStatus status, const std::string& p
 
 void PublisherSdk::SendDesignEvent(const std::string& id) {
     if (auto* sdk = Sdk()) sdk->DesignEvent(id);
+}
+
+bool PublisherSdk::IsRewardedVideoReady() {
+    auto* sdk = Sdk();
+    return sdk && sdk->IsRewardedReady();
+}
+
+bool PublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> closed) {
+    auto* sdk = Sdk();
+    return sdk && sdk->ShowRewarded("", std::move(closed));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,4 +12,9 @@ public:
     static void SendCustomEvent(const std::string& name);
     static void SendProgressEvent(ProgressStatus status, const std::string& progress, std::optional<int> score = std::nullopt);
     static void SendDesignEvent(const std::string& id);
+
+    static bool IsRewardedVideoReady();
+    // False at once when the SDK does not show one; otherwise `closed` is called once when the video
+    // closes, with whether it was watched to the end.
+    static bool ShowRewardedVideo(std::function<void(bool watched)> closed);
 };

@@ -4,6 +4,7 @@
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/SaveDataManager.h"
+#include "shell/AdController.h"
 
 namespace game_test {
 
@@ -16,6 +17,7 @@ inline void ResetGameStatics() {
     GameController::IdleOpen = GameController::IsClearPrefs = false;
     EventManager::ClearAllActions();
     LiftController::ClearLifts();
+    AdController::rewardShowCounter = 0;
 }
 
 }  // namespace game_test
