@@ -4,6 +4,7 @@
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/SaveDataManager.h"
+#include "progression/BoosterController.h"
 #include "shell/AdController.h"
 
 namespace game_test {
@@ -18,6 +19,7 @@ inline void ResetGameStatics() {
     EventManager::ClearAllActions();
     LiftController::ClearLifts();
     AdController::rewardShowCounter = 0;
+    BoosterController::IsDoubleGemBooster = false;
 }
 
 }  // namespace game_test
