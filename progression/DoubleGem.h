@@ -6,7 +6,7 @@ class DoubleGem : public Booster {
 public:
     int addative = 1;
 
-    DoubleGem() {}
+    DoubleGem() { Type = BoosterType::DoubleGem; }
     DoubleGem(const DoubleGem& other) : Booster(other), addative(other.addative) {}
 
     void Initialize(Particles effects) override;

@@ -6,7 +6,7 @@ class Power : public Booster {
 public:
     float multiply = 1;
 
-    Power() {}
+    Power() { Type = BoosterType::Power; }
     Power(const Power& other) : Booster(other), multiply(other.multiply) {}
 
     void Initialize(Particles effects) override;

@@ -6,7 +6,7 @@ class Speed : public Booster {
 public:
     float multiply = 1;
 
-    Speed() {}
+    Speed() { Type = BoosterType::Speed; }
     Speed(const Speed& other) : Booster(other), multiply(other.multiply) {}
 
     void Initialize(Particles effects) override;

@@ -1,10 +1,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/PlayerController.h"
+#include "game/ShardOfGround.h"
 #include "progression/BoosterFixture.h"
 #include "progression/BoosterObjects.h"
+#include "progression/PowerBonusUI.h"
 
 namespace progression_test {
 
@@ -148,6 +151,54 @@ TEST_F(Boosters, RandomPickupFollowsTheClockMillisecond) {
         size_t index;
     } cases[] = {{500, 2}, {0, 0}, {999, 0}, {1, 1}};
     for (const auto& c : cases) EXPECT_EQ(BoosterObjects::GetRandomItem(c.millisecond), table->objects[c.index].get()) << c.millisecond;
+}
+
+TEST_F(Boosters, AGemFromTheGroundCountsTheDoubleGemAmountWhileItRuns) {
+    Controller();
+    const struct {
+        bool running;
+        int gained;
+    } cases[] = {{false, 1}, {true, 3}};
+    for (const auto& c : cases) {
+        if (c.running) BoosterController::AddNewBooster(BoosterType::DoubleGem);
+        InventoryController::Gems.SetValue({0, 0});
+        auto* shard = Make("Shard")->AddComponent<ShardOfGround>();
+        shard->IndexGem = 1;
+        shard->Health = 1;
+        ASSERT_TRUE(shard->TakeDamage(5));
+        RunFor(0.5f);
+        EXPECT_EQ(InventoryController::Gems.Value()[1], c.gained) << c.running;
+    }
+}
+
+class BoosterContent : public testing_support::WorldFixture {};
+
+TEST_F(BoosterContent, SceneFilesCarryTheTemplatesAndTheHud) {
+    const auto doc = engine::Json::parse(R"({"objects": [
+      {"id": 1, "name": "Boosters", "components": [{"type": "BoosterSettings", "id": 11, "fields": {
+          "power": {"DefaultTime": 45, "Name": "PowerTime", "multiply": 2.5},
+          "speed": {"DefaultTime": 30, "Name": "SpeedTime", "multiply": 1.5},
+          "doubleGem": {"DefaultTime": 20, "Name": "GemTime", "addative": 2}}},
+        {"type": "BoosterController", "id": 12}, {"type": "BoosterObjects", "id": 13}]},
+      {"id": 2, "name": "Power", "components": [{"type": "PowerBonusUI", "id": 21, "fields": {"isNewBooster": true}},
+        {"type": "BoosterDisableButtonSound", "id": 22}]},
+      {"id": 3, "name": "Popup", "components": [{"type": "TakeBoosterRV", "id": 31}, {"type": "BoosterABManager", "id": 32},
+        {"type": "PreviewBoosterABController", "id": 33, "fields": {"newHeight": 200}}]},
+      {"id": 4, "name": "Pickup", "components": [{"type": "SpeedBonusItem", "id": 41, "fields": {"speedRotate": 45}}]}
+    ]})");
+    std::string error;
+    ASSERT_NE(engine::SceneManager::LoadSceneFromDocument(doc, "boosters", 90, engine::LoadSceneMode::Single, error), nullptr)
+        << error;
+    const Booster* power = BoosterSettings::GetBooster(BoosterType::Power);
+    ASSERT_NE(power, nullptr);
+    EXPECT_FLOAT_EQ(power->DefaultTime, 45);
+    EXPECT_EQ(power->Name, "PowerTime");
+    EXPECT_FLOAT_EQ(static_cast<const Power*>(power)->multiply, 2.5f);
+    EXPECT_EQ(power->Type, BoosterType::Power);
+    ASSERT_NE(BoosterSettings::DoubleGem(), nullptr);
+    EXPECT_EQ(BoosterSettings::DoubleGem()->addative, 2);
+    ASSERT_NE(engine::FindObjectOfType<PowerBonusUI>(), nullptr);
+    EXPECT_TRUE(engine::FindObjectOfType<PowerBonusUI>()->isNewBooster);
 }
 
 }  // namespace progression_test
