@@ -1,13 +1,13 @@
 #include "economy/IdleIncomePanel.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/Animator.h"
 #include "engine/services/Localization.h"
 #include "game/ABSettings.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "shell/AdController.h"
 #include "shell/GameplaySounds.h"
 #include "shell/Haptics.h"
 #include "shell/PublisherSdk.h"
@@ -100,10 +100,19 @@ void IdleIncomePanel::ClickOpenIncome(bool open) {
 
 void IdleIncomePanel::OnClickRewardButton() {
     UISounds::OnClickDefaultButton();
-    // Rewarded videos are not offered yet: none is ever ready, so nothing is granted.
-    const bool ready = false;
-    if (buttonReward)
-        if (auto* animator = buttonReward->GetComponent<engine::Animator>()) animator->SetEnabled(ready);
+    engine::Ptr<IdleIncomePanel> self(this);
+    AdController::ShowReward(buttonReward.get(), [self](bool completed) {
+        if (completed && self) self->RewardedUpgrade();
+    });
+}
+
+void IdleIncomePanel::RewardedUpgrade() {
+    if (!GameController::IdleOpen) {
+        ClickOpenIncome(true);
+        return;
+    }
+    GameController::LevelIdleIncoming += 1;
+    ChangeValues();
 }
 
 void IdleIncomePanel::ChangeSkin(const std::vector<engine::Ptr<SkinIncome>>& skins) {

@@ -29,4 +29,8 @@ public:
     void ChangeValues();
     void ChangeSkin(const std::vector<engine::Ptr<SkinIncome>>& skins);
     void MoneyUpdate(double money);
+
+private:
+    // A completed video: the tower opens, or rises one level (no event, quest step, look change or pulse).
+    void RewardedUpgrade();
 };

@@ -25,6 +25,8 @@ engine::GameObject* IdleIncomeX2::Holder() const {
 }
 
 void IdleIncomeX2::Start() {
+    // Taken while still active: once its holder is hidden the lookup would no longer find it.
+    Instance();
     if (engine::GameObject* h = Holder()) h->SetActive(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/Animator.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
@@ -11,6 +10,7 @@
 #include "game/InventoryController.h"
 #include "game/LiftController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "shell/AdController.h"
 #include "shell/Haptics.h"
 #include "shell/PublisherSdk.h"
 #include "shell/UISounds.h"
@@ -144,13 +144,15 @@ void MineUpgradePanel::UpdateMine() {
 
 void MineUpgradePanel::OnClickRewardButton() {
     UISounds::OnClickDefaultButton();
-    // Rewarded videos are not offered yet: none is ever ready, so the button stops and nothing is granted.
-    const bool ready = false;
-    if (buttonReward)
-        if (auto* animator = buttonReward->GetComponent<engine::Animator>()) animator->SetEnabled(ready);
+    engine::Ptr<MineUpgradePanel> self(this);
+    AdController::ShowReward(buttonReward.get(), [self](bool completed) {
+        if (completed && self) self->RewardedFloor();
+    });
 }
 
 void MineUpgradePanel::RewardedFloor() {
+    // Every floor opened meanwhile: nothing left to open, so the saved floor level does not grow.
+    if (LiftController::IsHaveLift() && !LiftController::Levels()) return;
     previousCost = nextUpgradeCost;
     LiftController::OpenNewFloor();
     GameController::GameFloorLevel += 1;

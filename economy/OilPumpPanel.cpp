@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
@@ -10,6 +9,8 @@
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/SaveDataManager.h"
+#include "shell/AdController.h"
+#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(OilPumpPanel) {
@@ -106,7 +107,11 @@ void OilPumpPanel::OnClickReworded() {
     // The pump is taken now: the panel may forget it or offer another before the video closes.
     engine::Ptr<OilPumpTrigger> pump = currentPump;
     if (!pump || pump->IsBought()) return;
-    const bool ready = false;  // rewarded videos are not offered yet
-    if (rewordButton)
-        if (auto* animator = rewordButton->GetComponent<engine::Animator>()) animator->SetEnabled(ready);
+    UISounds::OnClickDefaultButton();
+    AdController::ShowReward(rewordButton.get(), [pump](bool completed) {
+        // Bought meanwhile (by money on a second visit): not bought or doubled again.
+        if (!completed || !pump || pump->IsBought()) return;
+        pump->BuyPump();
+        pump->DoubleValueInPump();
+    });
 }

@@ -14,6 +14,10 @@
 #include "game/PickVisualController.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
+#include "shell/AdController.h"
+#include "shell/Haptics.h"
+#include "shell/PublisherSdk.h"
+#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 #include "toolkit/LocalizedExtension.h"
 
@@ -110,9 +114,9 @@ void ToolsPanel::MoneyUpdate(double money) {
 }
 
 void ToolsPanel::OnClickUpgradeBalon() {
+    UISounds::OnClickDefaultButton();
     if (isRewardBalon) {
-        // Rewarded videos are not offered yet: nothing is granted and the button stops.
-        Animate(buttonBalonBuy, false);
+        OfferUpgrade(buttonBalonBuy.get(), "click_ad_upgrade_balon", &ToolsPanel::UpdateBalon);
         return;
     }
     if (Money() < Balon) return;
@@ -122,8 +126,9 @@ void ToolsPanel::OnClickUpgradeBalon() {
 }
 
 void ToolsPanel::OnClickUpgradePick() {
+    UISounds::OnClickDefaultButton();
     if (isRewardPick) {
-        Animate(buttonPickBuy, false);
+        OfferUpgrade(buttonPickBuy.get(), "click_ad_upgrade_pick", &ToolsPanel::UpdatePick);
         return;
     }
     if (Money() < Pick) return;
@@ -132,8 +137,18 @@ void ToolsPanel::OnClickUpgradePick() {
     UpdatePick(true);
 }
 
+void ToolsPanel::OfferUpgrade(engine::Button* button, const std::string& clickEvent, void (ToolsPanel::*grant)(bool)) {
+    // A rewarded level is free: the same upgrade runs with the video's result.
+    engine::Ptr<ToolsPanel> self(this);
+    AdController::ShowReward(button, [self, grant](bool completed) {
+        if (self) (self.get()->*grant)(completed);
+    });
+    PublisherSdk::SendCustomEvent(clickEvent);
+}
+
 void ToolsPanel::UpdateBalon(bool success) {
     if (!success) return;
+    Haptics::VibrateHapticMedium();
     GameController::GameBalonLevel += 1;
     AdvanceMedium(TypeQuest::UpgradeBalon);
     InventoryController::maxOilTankValue = TankCapacity(GameController::GameBalonLevel);
@@ -146,6 +161,7 @@ void ToolsPanel::UpdateBalon(bool success) {
 
 void ToolsPanel::UpdatePick(bool success) {
     if (!success) return;
+    Haptics::VibrateHapticMedium();
     GameController::GamePickLevel += 1;
     AdvanceMedium(TypeQuest::UpgradePick);
     if (ABSettings::IsWeaponLevelUp()) PickVisualController::SetActiveNewPick(0);

@@ -38,6 +38,9 @@ public:
 
     // The tank capacity for a balloon level with the skin bonus of the active flag.
     static double TankCapacity(int balonLevel);
+
+private:
+    void OfferUpgrade(engine::Button* button, const std::string& clickEvent, void (ToolsPanel::*grant)(bool));
 };
 
 // The tool shop's zone: shows the tools panel while the character stands in it.

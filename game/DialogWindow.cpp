@@ -1,10 +1,12 @@
 #include "game/DialogWindow.h"
 
+#include "economy/IdleIncomeX2.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
+#include "shell/AdController.h"
 
 ISLE_TYPE(DialogWindow) {
     type.Base<engine::Behaviour>()
@@ -58,8 +60,12 @@ void DialogWindow::OnIdleMessage(const std::string& text) {
 }
 
 void DialogWindow::OnClickDoubleIncomeReward() {
-    // The rewarded video and the tank doubling arrive with the ad state and the idle tower's doubling;
-    // until then no video is ever ready, so nothing happens.
+    engine::Ptr<DialogWindow> self(this);
+    AdController::ShowReward(idleIncomeX2.get(), [self](bool completed) {
+        if (!completed) return;
+        IdleIncomeX2::OnClickDouble();
+        if (self && self->animator) self->animator->DisableAnimation();
+    });
 }
 
 void DialogWindow::Unsubscribe() {

@@ -1,7 +1,6 @@
 #include "game/LevelSpawner.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -10,21 +9,17 @@
 #include "game/LevelController.h"
 #include "game/SaveDataManager.h"
 #include "shell/PublisherSdk.h"
+#include "toolkit/Helper.h"
 
 ISLE_TYPE(LevelSpawner) { type.Base<engine::Behaviour>().Order(-40).Field("currentLevel", &LevelSpawner::currentLevel); }
 
 namespace {
 
-int LocalMillisecond() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
-}
-
 bool IsSlot(int slot) { return slot >= 0 && slot < LevelSpawner::kSlotCount; }
 
 }  // namespace
 
-int LevelSpawner::GetIndexSpawnLevel() { return GetIndexSpawnLevel(LocalMillisecond()); }
+int LevelSpawner::GetIndexSpawnLevel() { return GetIndexSpawnLevel(Helper::ClockMillisecond()); }
 
 int LevelSpawner::GetIndexSpawnLevel(int millisecond) {
     SaveData& save = SaveDataManager::GetSaveGameData();

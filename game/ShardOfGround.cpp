@@ -20,6 +20,8 @@
 #include "game/MinerGround.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
+#include "progression/BoosterController.h"
+#include "progression/BoosterSettings.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
 #include "shell/DataForAnalytics.h"
@@ -38,8 +40,12 @@ namespace {
 // The outfit bonuses' dig and gem values arrive with the skin bonuses; until then they add nothing.
 float DigBonus(bool /*perPart*/) { return 0.0f; }
 float GemBonus(bool /*perPart*/) { return 0.0f; }
-// The double-gem booster arrives with the timed boosters; until then a gem counts once.
-int GemAddative() { return 1; }
+// A gem counts once, or the double-gem booster's count while it runs.
+int GemAddative() {
+    if (!BoosterController::IsDoubleGemBooster) return 1;
+    const DoubleGem* booster = BoosterSettings::DoubleGem();
+    return booster ? booster->addative : 1;
+}
 
 }  // namespace
 

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "game/PlayerController.h"
+#include "progression/BoosterObjects.h"
 #include "progression/DailyQuestConfig.h"
 
 double QuestReward::SimpleMoney() {
@@ -31,6 +34,8 @@ void QuestReward::ReceiveMedium(const DailyQuestConfig* config) {
 }
 
 void QuestReward::ReceiveHeavy() {
-    // The booster table and the chest pickups are not built yet: the drawn booster pickup, created
-    // one unit along x from the player and started without a rewarded video, comes with them.
+    ChestItem* pickup = BoosterObjects::GetRandomItem();
+    if (!pickup) return;
+    const engine::Vector3 at = PlayerController::Position() + engine::Vector3::right();
+    if (ChestItem* item = engine::Instantiate(pickup, at, engine::Quaternion::identity())) item->StartMoveObjectWithoutRV();
 }

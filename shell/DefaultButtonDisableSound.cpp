@@ -13,5 +13,7 @@ void DefaultButtonDisableSound::OnPointerEnter(engine::PointerEventData&) { isNo
 void DefaultButtonDisableSound::OnPointerExit(engine::PointerEventData&) { isNotExit = false; }
 
 void DefaultButtonDisableSound::OnPointerUp(engine::PointerEventData&) {
-    if (isNotExit && button && !button->IsInteractable()) UISounds::OnClickDisableButton();
+    if (isNotExit && button && !button->IsInteractable()) PlayDisabledSound();
 }
+
+void DefaultButtonDisableSound::PlayDisabledSound() { UISounds::OnClickDisableButton(); }

@@ -16,4 +16,7 @@ public:
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+
+protected:
+    virtual void PlayDisabledSound();
 };

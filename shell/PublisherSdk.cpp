@@ -1,5 +1,7 @@
 #include "shell/PublisherSdk.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/services/PublisherSdkService.h"
 
@@ -57,4 +59,14 @@ engine::Event<>* PublisherSdk::CrossPromoHidden() {
 
 void PublisherSdk::ShowCohortDebugMenu() {
     if (auto* sdk = Sdk()) sdk->ShowCohortDebugMenu();
+}
+
+bool PublisherSdk::IsRewardedVideoReady() {
+    auto* sdk = Sdk();
+    return sdk && sdk->IsRewardedReady();
+}
+
+bool PublisherSdk::ShowRewardedVideo(std::function<void(bool watched)> closed) {
+    auto* sdk = Sdk();
+    return sdk && sdk->ShowRewarded("", std::move(closed));
 }

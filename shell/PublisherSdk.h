@@ -28,4 +28,9 @@ public:
     // Raised when a shown promotion is hidden; null outside a world.
     static engine::Event<>* CrossPromoHidden();
     static void ShowCohortDebugMenu();
+
+    static bool IsRewardedVideoReady();
+    // False at once when the SDK does not show one; otherwise `closed` is called once when the video
+    // closes, with whether it was watched to the end.
+    static bool ShowRewardedVideo(std::function<void(bool watched)> closed);
 };

@@ -1,5 +1,6 @@
 #include "toolkit/Helper.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -185,4 +186,9 @@ engine::GameObject* Helper::FirstChildWithTag(const engine::GameObject* parent, 
         if (child->CompareTag(tag)) return child;
     }
     return nullptr;
+}
+
+int Helper::ClockMillisecond() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }

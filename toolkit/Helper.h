@@ -32,6 +32,8 @@ public:
 
     static double DoubleLerp(double a, double b, float t);
     static int ValidateIndex(int value, int maxValue);
+    // The millisecond part (0 to 999) of the local clock: the choices that need no generator.
+    static int ClockMillisecond();
     // "b/a/" for b under a under a top object; "" for a top object.
     static std::string GetParentNames(const engine::GameObject* object);
 

@@ -4,6 +4,8 @@
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/SaveDataManager.h"
+#include "progression/BoosterController.h"
+#include "shell/AdController.h"
 
 namespace game_test {
 
@@ -16,6 +18,8 @@ inline void ResetGameStatics() {
     GameController::IdleOpen = GameController::IsClearPrefs = false;
     EventManager::ClearAllActions();
     LiftController::ClearLifts();
+    AdController::rewardShowCounter = 0;
+    BoosterController::IsDoubleGemBooster = false;
 }
 
 }  // namespace game_test
