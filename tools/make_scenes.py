@@ -1044,6 +1044,9 @@ def scene_island(number, island, shared_flags):
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
     d.prefab(prefab_path("daily_quests"), "DailyQuests")
+    # Rewarded videos: the joystick lets go while one plays.
+    d.obj("Ads", components=[d.comp("AdController", {
+        "joystick": ref(ui, find_path("ui_island", "Panels/GamePanel/Joystick"))})])
     dock = d.prefab(prefab_path("dock"), parent=base, position=[0, 0, -9])
     mine_point = d.obj("MineEnterPoint", base, position=[SHAFT_X, 0, 0])
     guide = d.obj("GuideLine", active=False, components=[

@@ -21,6 +21,7 @@
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/LevelComplite.h"
+#include "shell/AdController.h"
 #include "game/ABSettings.h"
 #include "game/ConfigEnemy.h"
 #include "game/Enemy.h"
@@ -241,6 +242,8 @@ TEST_F(ShippedContentTest, FirstIslandWiresItsQuestsSoundsAndScreens) {
 
     EXPECT_NE(LevelComplite::Instance(), nullptr);
     EXPECT_FALSE(LevelComplite::IsShown());
+    ASSERT_NE(AdController::Instance(), nullptr);
+    EXPECT_TRUE(AdController::Instance()->joystick) << "rewarded videos must be able to let go of the joystick";
 
     // The first island guides a new player: the line leads into the mine and the hint fades in.
     const auto* tutorial = engine::FindObjectOfType<TutorialController>();
