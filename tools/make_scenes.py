@@ -68,6 +68,8 @@ MATERIALS = {
     "character": [0.96, 0.96, 0.96, 1], "pick": [0.5, 0.5, 0.55, 1],
     # The island-complete flag and guide line.
     "guide": [1.0, 0.85, 0.2, 1],
+    # Booster pickups by kind.
+    "booster_power": [0.95, 0.35, 0.2, 1], "booster_speed": [0.3, 0.85, 0.95, 1], "booster_double_gem": [0.3, 0.9, 0.45, 1],
     # Enemies by kind.
     "enemy_spider": [0.2, 0.18, 0.22, 1], "enemy_blue": [0.2, 0.4, 0.95, 1], "enemy_red": [0.9, 0.2, 0.15, 1],
 }
@@ -550,6 +552,21 @@ def enemy_factory_text():
     return json.dumps(doc, indent=2) + "\n"
 
 
+# The three boosters: pickup component, HUD button component, button caption, seconds, effect.
+BOOSTERS = [
+    ("power", "PowerBonusItem", "PowerBonusUI", "Power"),
+    ("speed", "SpeedBonusItem", "SpeedBonusUI", "Speed"),
+    ("double_gem", "DoubleGemBonusItem", "DoubleGemBonusUI", "x2 Gems"),
+]
+
+
+def prefab_booster(kind, item):
+    d = Doc()
+    root = d.obj("Booster", components=[d.comp(item, {"speedRotate": 90})])
+    shape(d, "Box", root, "Cube", "booster_" + kind, [0, 0.4, 0], [0.5, 0.5, 0.5])
+    return d
+
+
 def prefab_camera_rig():
     # The follow places and aims its own object, so the camera sits on it: an offset child would look
     # from somewhere else (in the mine, from above the island's top) and miss the far clip of the mine view.
@@ -728,11 +745,37 @@ def prefab_ui_island():
     boosters = ui_obj(d, "Boosters", game, (0, 0.5), (0, 0.5), pos=(110, 0), size=(180, 400))
     boosters_group = d.comp("VerticalLayoutGroup", {"spacing": 10})
     d.add(boosters, boosters_group)
+    for kind, _, ui_kind, caption in BOOSTERS:
+        holder = ui_obj(d, ui_kind, boosters, size=(160, 160))
+        press = button(d, "Button", holder, caption, None, holder, "OnClickButton", size=(160, 120))
+        count_box = ui_obj(d, "Count", press, (1, 1), (1, 1), pos=(-20, -20), size=(50, 50),
+                           extra=[d.comp("Image", {"color": [0.9, 0.2, 0.2, 1], "raycastTarget": False})])
+        count = label(d, "Value", count_box, "0", size=(50, 50), font_size=28)
+        video = ui_obj(d, "Video", press, (0, 1), (0, 1), pos=(20, -20), size=(50, 50), active=False,
+                       extra=[d.comp("Image", {"color": [0.3, 0.8, 0.3, 1], "raycastTarget": False})])
+        timer_box = ui_obj(d, "Timer", holder, pos=(0, -80), size=(160, 40), active=False)
+        timer = label(d, "Value", timer_box, "0:00", size=(160, 40), font_size=26)
+        d.add(holder, d.comp(ui_kind, {
+            "timer": ref(timer), "textParent": ref(timer_box), "containerTimer": ref(timer_box),
+            "countBoost": ref(count), "containerBoost": ref(count_box), "button": ref(press),
+            "group": ref(boosters_group["id"]), "defaultButton": ref(count_box), "adButton": ref(video),
+            "isNewBooster": False}))
     for new_look in (False, True):
         teleport = ui_obj(d, "TeleportPanel" + ("New" if new_look else ""), boosters, size=(160, 160), active=False)
         go_home = button(d, "Button", teleport, "Home", "teleport.home", teleport, "OnClickButton", size=(160, 160))
         d.add(teleport, d.comp("TeleportPanel", {"button": ref(go_home), "group": ref(boosters_group["id"]),
                                                  "isNewTeleport": new_look}))
+
+    # The offer to take a found booster for a video.
+    take = panel(d, "TakeBoosterPanel", panels, [0, 0, 0, 0.6], active=False)
+    take_back = ui_obj(d, "Background", take, size=(700, 500), extra=[d.comp("Image", {"color": [0.1, 0.1, 0.1, 0.9]})])
+    preview = ui_obj(d, "Preview", take_back, pos=(0, 90), size=(160, 160), extra=[d.comp("Image")])
+    take_reward = button(d, "Reward", take_back, "Watch a video", "reward.watch", take, "OnClickReward",
+                         pos=(0, -90), size=(420, 100))
+    take_cancel = button(d, "Cancel", take_back, "No thanks", "booster.cancel", take, "OnClickCancel",
+                         pos=(0, -200), size=(300, 80))
+    d.add(take, d.comp("TakeBoosterRV", {"background": ref(take), "previewBooster": ref(preview),
+                                         "reward": ref(take_reward), "cancel": ref(take_cancel)}))
 
     # Settings: a button on the game screen opens the switches.
     settings = panel(d, "SettingsPanel", panels, [0, 0, 0, 0.6], active=False)
@@ -945,6 +988,7 @@ PREFABS = {
     "ui_island": prefab_ui_island,
     "daily_quests": prefab_daily_quests,
     **{enemy_prefab_name(kind): (lambda kind=kind: prefab_enemy(kind)) for kind in ENEMIES},
+    **{"booster_" + kind: (lambda kind=kind, item=item: prefab_booster(kind, item)) for kind, item, _, _ in BOOSTERS},
     "ui_loader": prefab_ui_loader,
 }
 
@@ -1044,6 +1088,14 @@ def scene_island(number, island, shared_flags):
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
     d.prefab(prefab_path("daily_quests"), "DailyQuests")
+    # Boosters: their times and effects, the pickups the quests and chests give, the running timers.
+    d.obj("Boosters", components=[
+        d.comp("BoosterSettings", {"power": {"DefaultTime": 60, "Name": "Power", "multiply": 2.0},
+                                   "speed": {"DefaultTime": 60, "Name": "Speed", "multiply": 1.5},
+                                   "doubleGem": {"DefaultTime": 60, "Name": "DoubleGem", "addative": 1}}),
+        d.comp("BoosterController"),
+        d.comp("BoosterObjects", {"objects": [{"prefab": prefab_path("booster_" + kind)} for kind, _, _, _ in BOOSTERS]}),
+    ])
     # Rewarded videos: the joystick lets go while one plays.
     d.obj("Ads", components=[d.comp("AdController", {
         "joystick": ref(ui, find_path("ui_island", "Panels/GamePanel/Joystick"))})])
