@@ -29,6 +29,7 @@
 #include "game/MinerGround.h"
 #include "game/PlayTimeEvents.h"
 #include "game/PlayerController.h"
+#include "shell/SkyPositioner.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
 #include "progression/ContainerDailyQuests.h"
@@ -250,14 +251,27 @@ engine::Routine GameController::DelayedMineCamera() {
     ChangeMineCamera();
 }
 
+namespace {
+
+// The sky goes to its base or mine anchor.
+void MoveSky(::GameType type) {
+    const GameController* c = GameController::Instance();
+    if (!c || !c->_gradientSkyObject) return;
+    if (auto* sky = c->_gradientSkyObject->GetComponent<SkyPositioner>()) sky->ChangePos(type);
+}
+
+}  // namespace
+
 void GameController::ChangeBaseCamera() {
     if (!ABSettings::IsOptimizationGame()) return;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeFarCamera(::GameType::Base);
+    MoveSky(::GameType::Base);
 }
 
 void GameController::ChangeMineCamera() {
     if (!ABSettings::IsOptimizationGame()) return;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeFarCamera(::GameType::Mine);
+    MoveSky(::GameType::Mine);
 }
 
 void GameController::OnLevelEnd() {
