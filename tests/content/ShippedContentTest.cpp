@@ -22,6 +22,10 @@
 #include "game/GameSettings.h"
 #include "game/LevelComplite.h"
 #include "shell/AdController.h"
+#include "progression/BoosterObjects.h"
+#include "progression/PowerBonusUI.h"
+#include "progression/SpeedBonusUI.h"
+#include "progression/DoubleGemBonusUI.h"
 #include "game/ABSettings.h"
 #include "game/ConfigEnemy.h"
 #include "game/Enemy.h"
@@ -242,6 +246,11 @@ TEST_F(ShippedContentTest, FirstIslandWiresItsQuestsSoundsAndScreens) {
 
     EXPECT_NE(LevelComplite::Instance(), nullptr);
     EXPECT_FALSE(LevelComplite::IsShown());
+    // Every booster kind has a pickup to give and a button that waits for it.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(BoosterObjects::GetRandomItem(i), nullptr) << "booster pickup " << i;
+    EXPECT_NE(engine::FindObjectOfType<PowerBonusUI>(true), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<SpeedBonusUI>(true), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<DoubleGemBonusUI>(true), nullptr);
     ASSERT_NE(AdController::Instance(), nullptr);
     EXPECT_TRUE(AdController::Instance()->joystick) << "rewarded videos must be able to let go of the joystick";
 
