@@ -737,8 +737,8 @@ def prefab_ui_island():
     hint_group = d.comp("CanvasGroup", {"alpha": 0, "blocksRaycasts": False})
     first_hint = ui_obj(d, "TutorialHint", game, (0.5, 0.5), (0.5, 0.5), pos=(0, 300), size=(800, 120),
                         extra=[d.comp("Image", {"color": [0, 0, 0, 0.5], "raycastTarget": False}), hint_group])
-    label(d, "Text", first_hint, "Walk to the lift and ride down into the mine", size=(780, 110), font_size=34,
-          key="hint.dialog")
+    label(d, "Text", first_hint, "Drag your thumb anywhere to walk", size=(780, 110), font_size=34,
+          key="hint.move")
     d.add(first_hint, d.comp("TutorialCharacter", {"group": ref(hint_group["id"])}))
 
     # Home stone: one button of each look; the one matching the cohort stays, shown once the stone is owned.
