@@ -482,7 +482,8 @@ def prefab_player():
     d.add(root,
           d.comp("Rigidbody", {"mass": 1, "useGravity": True, "constraints": 112}),
           d.comp("CapsuleCollider", {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}),
-          d.comp("PlayerController"),
+          d.comp("PlayerController", {"_gemsDropped": [{"prefab": prefab_path(f"gem_pickup_{i}")}
+                                                        for i in range(len(GEM_MATERIALS))]}),
           d.comp("Animator", {"controller": asset("animators/stickman.json")}),
           d.comp("MinerGround", {"pick": ref(detector), "ground": 1 << GROUND_LAYER,
                                  "offset": [0, 0.5, 0.6], "size": [0.8, 1.0, 0.8]}),
@@ -564,6 +565,15 @@ def prefab_booster(kind, item):
     d = Doc()
     root = d.obj("Booster", components=[d.comp(item, {"speedRotate": 90})])
     shape(d, "Box", root, "Cube", "booster_" + kind, [0, 0.4, 0], [0.5, 0.5, 0.5])
+    return d
+
+
+def prefab_gem_pickup(index):
+    # A gem knocked out of the character: it can be picked up again a moment later.
+    d = Doc()
+    root = d.obj("GemPickup", components=[d.comp("SphereCollider", {"isTrigger": True, "radius": 0.4}),
+                                          d.comp("GemDropped", {"_indexGem": index})])
+    shape(d, "Gem", root, "Cube", GEM_MATERIALS[index], [0, 0.2, 0], [0.25, 0.25, 0.25], rotation=[45, 0, 45])
     return d
 
 
@@ -988,6 +998,7 @@ PREFABS = {
     "ui_island": prefab_ui_island,
     "daily_quests": prefab_daily_quests,
     **{enemy_prefab_name(kind): (lambda kind=kind: prefab_enemy(kind)) for kind in ENEMIES},
+    **{f"gem_pickup_{i}": (lambda i=i: prefab_gem_pickup(i)) for i in range(len(GEM_MATERIALS))},
     **{"booster_" + kind: (lambda kind=kind, item=item: prefab_booster(kind, item)) for kind, item, _, _ in BOOSTERS},
     "ui_loader": prefab_ui_loader,
 }

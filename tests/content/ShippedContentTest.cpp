@@ -30,6 +30,7 @@
 #include "game/ConfigEnemy.h"
 #include "game/Enemy.h"
 #include "game/Factories.h"
+#include "game/GemDropped.h"
 #include "game/FactoryEnemies.h"
 #include "game/PlayerController.h"
 #include "game/TutorialController.h"
@@ -311,6 +312,8 @@ TEST_F(ShippedContentTest, NightIslandEnemiesFightTheCharacter) {
         struck = InventoryController::CountGems() < 5;
     }
     EXPECT_TRUE(struck) << "the enemy behind never hit the character";
+    // The knocked-out gems lie on the floor to be picked up again.
+    EXPECT_FALSE(engine::FindObjectsOfType<GemDropped>().empty()) << "the hit threw no gem pickups";
 }
 
 TEST_F(ShippedContentTest, LoaderHandsOverToTheFirstIslandOnAFreshSave) {
