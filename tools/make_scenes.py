@@ -652,8 +652,14 @@ def prefab_dock():
     exit_point = d.obj("FirstExitPoint", root, position=[0, 0, -2])
     ship_point = d.obj("ShipPoint", root, position=[0, 0, -6])
     ship = d.obj("Ship", root, position=[0, 0, -4])
-    shape(d, "Hull", ship, "Cube", "ship", [-3, 0.2, -1], [2, 0.8, 5])
-    shape(d, "Mast", ship, "Cylinder", "dock", [-3, 1.8, -1], [0.15, 1.5, 0.15])
+    # The model rocks on the water; the fan at the stern spins up when the ship sails.
+    model = d.obj("Model", ship)
+    shape(d, "Hull", model, "Cube", "ship", [-3, 0.2, -1], [2, 0.8, 5])
+    shape(d, "Mast", model, "Cylinder", "dock", [-3, 1.8, -1], [0.15, 1.5, 0.15])
+    fan = d.obj("Fan", model, position=[-3, 0.5, -3.6])
+    shape(d, "Blade", fan, "Cube", "dock", [0, 0, 0], [1.2, 0.15, 0.05])
+    d.add(ship, d.comp("BoatController", {"ventil": ref(fan), "modelShip": ref(model), "rotateSpeed": [0, 0, 12],
+                                          "angleOffset": [1.5, 0, 1.5], "timeToRotate": 1.5}))
     # Shown once the island is complete.
     markers = d.obj("CompleteMarkers", root, active=False)
     shape(d, "Pole", markers, "Cylinder", "dock", [1.6, 1.5, 0], [0.1, 1.5, 0.1])
