@@ -1,8 +1,11 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
+#include "engine/core/Event.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -55,6 +58,21 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // Marks the field declared last: tools call `method` after they set it.
+    TypeBuilder& OnValueChanged(const char* method) {
+        if (!info_.fields.empty()) info_.fields.back().onValueChanged = method;
+        return *this;
+    }
+    template <class... A>
+    TypeBuilder& Event(const char* name, engine::Event<A...> T::*member) {
+        return AddEvent<A...>(name, false, [member](void* obj) -> engine::Event<A...>& {
+            return static_cast<T*>(obj)->*member;
+        });
+    }
+    template <class... A>
+    TypeBuilder& StaticEvent(const char* name, engine::Event<A...>* storage) {
+        return AddEvent<A...>(name, true, [storage](void*) -> engine::Event<A...>& { return *storage; });
+    }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
@@ -87,6 +105,27 @@ public:
     }
 
 private:
+    template <class... A, class Get>
+    TypeBuilder& AddEvent(const char* name, bool isStatic, Get get) {
+        EventInfo e;
+        e.name = name;
+        e.isStatic = isStatic;
+        e.arity = sizeof...(A);
+        e.listenerCount = [get](void* obj) { return get(obj).Count(); };
+        e.raise = [get](void* obj, const std::vector<std::any>& args) {
+            return Raise<A...>(get(obj), args, std::index_sequence_for<A...>{});
+        };
+        info_.events.push_back(std::move(e));
+        return *this;
+    }
+    template <class... A, size_t... I>
+    static bool Raise(engine::Event<A...>& event, const std::vector<std::any>& args, std::index_sequence<I...>) {
+        if (args.size() != sizeof...(A)) return false;
+        if (!(std::any_cast<std::remove_cvref_t<A>>(&args[I]) && ...)) return false;
+        event.Invoke(*std::any_cast<std::remove_cvref_t<A>>(&args[I])...);
+        return true;
+    }
+
     TypeInfo& info_;
 };
 

@@ -142,6 +142,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
+const EventInfo* TypeInfo::FindEvent(std::string_view eventName, bool isStatic) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& e : t->events)
+            if (e.name == eventName && e.isStatic == isStatic) return &e;
+    return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo* other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == other) return true;

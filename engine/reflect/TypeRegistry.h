@@ -1,4 +1,6 @@
 #pragma once
+#include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ struct FieldInfo {
     // Reads `value` into the field of `object`; returns false (and fills `error`) when the value cannot be used.
     std::function<bool(void* object, const Json& value, LoadContext& ctx, std::string& error)> read;
     std::function<Json(const void* object, SaveContext& ctx)> write;
+    // Method to call after the field is set from tools; empty: none.
+    std::string onValueChanged;
 };
 
 // One method callable by name, with at most one argument (given as JSON).
@@ -29,6 +33,17 @@ struct MethodInfo {
     std::string name;
     bool takesArgument = false;
     std::function<void(Object& target, const Json& argument)> call;
+};
+
+// One event reachable by name (an engine::Event member, or a static one of the type).
+struct EventInfo {
+    std::string name;
+    bool isStatic = false;
+    size_t arity = 0;
+    // `object` is ignored for static events.
+    std::function<size_t(void* object)> listenerCount;
+    // Calls every listener; false (and nobody called) when the arguments do not fit the event.
+    std::function<bool(void* object, const std::vector<std::any>& args)> raise;
 };
 
 struct TypeInfo {
@@ -45,6 +60,7 @@ struct TypeInfo {
     // Records only: casts a type-erased record to this type's storage.
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<EventInfo> events;
     mutable std::vector<const FieldInfo*> allFields;
     mutable bool allFieldsReady = false;
 
@@ -52,6 +68,7 @@ struct TypeInfo {
     const std::vector<const FieldInfo*>& AllFields() const;
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
+    const EventInfo* FindEvent(std::string_view name, bool isStatic) const;
     bool IsA(const TypeInfo* other) const;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Vector3.h"
+#include "modules/AbstractScriptableVariable.h"
+
+namespace Addons::Modules::ScriptableVariables {
+
+class ScriptableVector3 : public AbstractScriptableVariable<engine::Vector3> {};
+
+}  // namespace Addons::Modules::ScriptableVariables
