@@ -190,7 +190,11 @@ void SkinChangerController::SetMaterial(SkinPart part, int index) {
 
 void SkinChangerController::SaveNewIndex(SkinPart part, int index) {
     SkinCharacterDTO* data = Record();
-    if (!data || index < 0) return;
+    if (!data) return;
+    if (index < 0) {
+        engine::Log::Warning("SkinChangerController: no item " + std::to_string(index) + " to save");
+        return;
+    }
     std::vector<bool>& opened = data->Opened(part);
     // An item added after the record was made gets its flag now.
     if (static_cast<size_t>(index) >= opened.size()) opened.resize(static_cast<size_t>(index) + 1, false);
