@@ -54,8 +54,7 @@ void IdleIncomePanel::ChangeValues() {
     if (GameController::IdleOpen) {
         const SettingsUpgrade next = GameSettings::GetIdleIncome(level + 1);
         cost = next.Cost;
-        // The same bonus factor as the tower's production (1 until the outfit bonuses exist).
-        const double rate = next.ProductionUpgrade;
+        const double rate = next.ProductionUpgrade * IdleIncomeTrigger::SkinBonusFactor();
         if (value)
             value->text = LocalizedExtension::GetStringWithParameters(engine::Localization::Get(textIdleIncome),
                                                                       {std::to_string(level + 1), Helper::ToShortView(rate)});

@@ -12,10 +12,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
+#include "game/ABSettings.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "progression/SkinChangerController.h"
 #include "shell/GameplaySounds.h"
 
 ISLE_TYPE(IdleIncomeTrigger) {
@@ -27,9 +29,13 @@ ISLE_TYPE(IdleIncomeTrigger) {
 }
 
 double IdleIncomeTrigger::RatePerHour() {
-    // The outfit bonuses (idle income under one flag, oil per part under the other) arrive with the skin
-    // bonuses; until then the factor is 1.
-    return GameSettings::GetIdleIncome(GameController::LevelIdleIncoming).ProductionUpgrade;
+    return GameSettings::GetIdleIncome(GameController::LevelIdleIncoming).ProductionUpgrade * SkinBonusFactor();
+}
+
+double IdleIncomeTrigger::SkinBonusFactor() {
+    if (ABSettings::IsBuffsV2()) return 1.0 + SkinChangerController::PartBonus(&BuffSkin::BuffCountIncomeOilValue);
+    if (ABSettings::IsBuffsV1()) return 1.0 + SkinChangerController::OutfitBonus(&BuffKitSkin::BuffCountIncomeIdleValue);
+    return 1.0;
 }
 
 float IdleIncomeTrigger::OfflineHours(const std::string& lastQuit, std::time_t now) {

@@ -23,6 +23,8 @@ public:
 
     // Oil per hour at the tower's level, with the outfit bonuses of the active flags.
     static double RatePerHour();
+    // The outfit bonus factor of the production: per part under IsBuffsV2, else outfit under IsBuffsV1, else 1.
+    static double SkinBonusFactor();
     // Whole hours (with fraction) from an ISO 8601 UTC quit time to `now`, within 0..maxOfflineHours;
     // an unreadable time counts as no absence.
     static float OfflineHours(const std::string& lastQuit, std::time_t now);

@@ -18,6 +18,7 @@
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
 #include "progression/ContainerDailyQuests.h"
+#include "progression/SkinChangerController.h"
 #include "shell/DataForAnalytics.h"
 
 ISLE_TYPE(Oil) { type.Field("Open", &Oil::Open).Field("OilValue", &Oil::OilValue); }
@@ -51,8 +52,15 @@ DailyQuest* HeavyQuest(TypeQuest kind) {
     return quest && quest->IsTypeQuest(kind) && quest->GoalQuest() ? quest : nullptr;
 }
 
-// The skin bonus share of the stock; the skin bonuses do not report a share yet.
-double SkinIncomeShare() { return 0.0; }
+// The per-part bonus of oil, which the pump events add and take off.
+double PartOilShare() { return SkinChangerController::PartBonus(&BuffSkin::BuffCountIncomeOilValue); }
+
+// The skin bonus share of the starting stock; with both bonus flags on the per-part one wins.
+double StartStockShare() {
+    if (ABSettings::IsBuffsV2()) return PartOilShare();
+    if (ABSettings::IsBuffsV1()) return SkinChangerController::OutfitBonus(&BuffKitSkin::BuffCountIncomeMineValue);
+    return 0.0;
+}
 
 void SetUniformScale(engine::Transform* t, float s) {
     if (t) t->SetLocalScale(engine::Vector3::one() * s);
@@ -66,10 +74,20 @@ double OilPumpTrigger::GetNewValue() const {
 }
 
 void OilPumpTrigger::Awake() {
+    if (SkinChangerController* skins = SkinChangerController::Instance()) {
+        EventBuffSkin& events = skins->GetEventBuffSkin();
+        const engine::Ptr<OilPumpTrigger> self(this);
+        events.OnGiveOilPump.AddListener(this, [self] {
+            if (self) self->GiveBuff();
+        });
+        events.OnUnGiveOilPump.AddListener(this, [self] {
+            if (self) self->UnGiveBuff();
+        });
+    }
     if (defaultMaterial.empty()) GetDefaultMaterial();
     FindBox();
     if (maxCountOil == 0) RecalculateMaxOil();
-    if (countOil < 0) countOil = maxCountOil * (1 + SkinIncomeShare());
+    if (countOil < 0) countOil = maxCountOil * (1 + StartStockShare());
     if (!isBought) {
         ShowBody(false);
         SetMaterial(shadow.get());
@@ -296,5 +314,5 @@ void OilPumpTrigger::ApplySkinShare(double sign) {
         OnChangeCounOil.Invoke(countOil);
     };
     if (v1) step(0.02);
-    if (v2) step(SkinIncomeShare());
+    if (v2) step(PartOilShare());
 }

@@ -22,6 +22,7 @@
 #include "game/MinerGround.h"
 #include "game/ScreenFader.h"
 #include "game/StickmanController.h"
+#include "progression/SkinChangerController.h"
 #include "shell/UISounds.h"
 
 ISLE_TYPE(PlayerController) {
@@ -35,9 +36,8 @@ namespace {
 using engine::Vector3;
 using RC = engine::RigidbodyConstraints;
 
-// The outfit's speed bonuses arrive with the skin bonuses; until then they add nothing.
-float OutfitSpeed() { return 0.0f; }
-float PartSpeed() { return 0.0f; }
+float OutfitSpeed() { return SkinChangerController::OutfitBonus(&BuffKitSkin::BuffSpeedMovementValue); }
+float PartSpeed() { return SkinChangerController::PartBonus(&BuffSkin::BuffSpeedMovementValue); }
 }  // namespace
 
 void PlayerController::Awake() {

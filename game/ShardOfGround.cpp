@@ -37,9 +37,14 @@ ISLE_TYPE(ShardOfGround) {
 
 namespace {
 
-// The outfit bonuses' dig and gem values arrive with the skin bonuses; until then they add nothing.
-float DigBonus(bool /*perPart*/) { return 0.0f; }
-float GemBonus(bool /*perPart*/) { return 0.0f; }
+float DigBonus(bool perPart) {
+    return perPart ? SkinChangerController::PartBonus(&BuffSkin::BuffPowerDigValue)
+                   : SkinChangerController::OutfitBonus(&BuffKitSkin::BuffPowerDigValue);
+}
+float GemBonus(bool perPart) {
+    return perPart ? SkinChangerController::PartBonus(&BuffSkin::BuffMoreGemsValue)
+                   : SkinChangerController::OutfitBonus(&BuffKitSkin::BuffMoreGemsValue);
+}
 // A gem counts once, or the double-gem booster's count while it runs.
 int GemAddative() {
     if (!BoosterController::IsDoubleGemBooster) return 1;

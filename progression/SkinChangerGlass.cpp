@@ -1,0 +1,5 @@
+#include "progression/SkinChangerGlass.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ISLE_TYPE(SkinChangerGlass) { type.Base<SkinChangerItem>(); }
