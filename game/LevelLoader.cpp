@@ -27,7 +27,7 @@ LevelData LevelLoader::GetDataFromLevelToSave(const LevelController& level) {
     for (const auto& thing : level.LevelEnvironments) data.DefaultChestOnLevel.push_back(thing && thing->isUsedChest);
     if (level.ChestSpawner)
         for (const auto& placed : level.ChestSpawner->chests)
-            if (!placed.chest || !placed.chest->isUsedChest) data.Chests.push_back({placed.indexPoint, placed.indexPrefab});
+            if (!placed.Chest || !placed.Chest->isUsedChest) data.Chests.push_back({placed.IndexPoint, placed.IndexPrefabs});
     if (level.SecretFloorRandomize) {
         data.SecretFloorSave = level.SecretFloorRandomize->GetDataFromSecretFloors();
         data.SecretIndexBackground = level.SecretFloorRandomize->currentIndexBackground;

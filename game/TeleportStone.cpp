@@ -5,12 +5,7 @@
 #include "game/InventoryController.h"
 #include "shell/GameplaySounds.h"
 
-ISLE_TYPE(TeleportStone) { type.Base<engine::Behaviour>().Method("OnItemPathEnded", &TeleportStone::OnItemPathEnded); }
-
-namespace {
-// The pickups' shared turn and flight arrive with the chest pickups; until then the stone stands still.
-void RotateItem() {}
-}  // namespace
+ISLE_TYPE(TeleportStone) { type.Base<ChestItem>(); }
 
 void TeleportStone::Update() { RotateItem(); }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "progression/ChestItem.h"
 
 // The home stone as a pickup: once its flight to the character ends the stone is owned for good.
-class TeleportStone : public engine::Behaviour {
+class TeleportStone : public ChestItem {
 public:
     void Update() override;
-    void OnItemPathEnded();
+    void OnItemPathEnded() override;
 };

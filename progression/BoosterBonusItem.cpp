@@ -2,9 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
-#include "game/EventManager.h"
 #include "shell/GameplaySounds.h"
 
 ISLE_TYPE(BoosterBonusItem) { type.Base<ChestItem>(); }
@@ -15,16 +13,9 @@ void BoosterBonusItem::StartMoveObject(bool moveImmediately) {
         return;
     }
     engine::Ptr<BoosterBonusItem> self(this);
-    EventManager::OnBoosterTake.Invoke(
-        [self] {
-            if (!self) return;
-            engine::TweenExt::DOScale(self->transform(), 0.0f, 0.5f).OnComplete([self] {
-                if (self) engine::Object::Destroy(self->gameObject());
-            });
-        },
-        [self, moveImmediately] {
-            if (self) self->ChestItem::StartMoveObject(moveImmediately);
-        });
+    OfferTake([self, moveImmediately] {
+        if (self) self->ChestItem::StartMoveObject(moveImmediately);
+    });
 }
 
 void BoosterBonusItem::OnEndMoveUp() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
+#include "game/EventManager.h"
 #include "game/PlayerController.h"
 #include "shell/GameplaySounds.h"
 
@@ -28,6 +29,18 @@ void ChestItem::MoveUp(float duration) {
             if (self) self->OnEndMoveUp();
         })
         .SetLink(this);
+}
+
+void ChestItem::OfferTake(std::function<void()> take) {
+    engine::Ptr<ChestItem> self(this);
+    EventManager::OnBoosterTake.Invoke(
+        [self] {
+            if (!self) return;
+            engine::TweenExt::DOScale(self->transform(), 0.0f, 0.5f).OnComplete([self] {
+                if (self) engine::Object::Destroy(self->gameObject());
+            });
+        },
+        std::move(take));
 }
 
 void ChestItem::OnEndMoveUp() { MoveToPlayer(transform(), nullptr); }

@@ -23,6 +23,9 @@ public:
 
 protected:
     void MoveUp(float duration);
+    // Raises the rewarded-take offer: `take` runs on a watched video; a declined offer shrinks the
+    // pickup away unpaid. Without a listener nothing happens.
+    void OfferTake(std::function<void()> take);
 
 private:
     engine::Routine FlyToPlayer(engine::Ptr<engine::Transform> item, std::function<void()> onComplete);
