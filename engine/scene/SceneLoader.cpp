@@ -398,6 +398,9 @@ public:
 
     Json WriteReference(const Object* object) override {
         if (!object) return nullptr;
+        // Transforms are not written as components: a reference to one names its object.
+        if (const auto* t = dynamic_cast<const Transform*>(object))
+            if (auto it = ids_.find(t->gameObject()); it != ids_.end()) return Json{{"ref", it->second}};
         if (auto it = ids_.find(object); it != ids_.end()) return Json{{"ref", it->second}};
         const std::string asset = AssetDatabase::PathOf(object);
         if (!asset.empty()) {

@@ -190,6 +190,15 @@ TEST_F(SceneFiles, InstantiateCopiesFieldsRemapsInnerReferencesAndKeepsOuterOnes
     EXPECT_EQ(cwCopy->label, "inner");
     EXPECT_FLOAT_EQ(copy->transform()->position().x, 3.0f);
 
+    // A reference to a part's transform comes out as the copy's part.
+    w->points = {child->transform(), outside->transform()};
+    GameObject* second = engine::Instantiate(original);
+    ASSERT_NE(second, nullptr) << "a reference to an inner transform must copy";
+    const auto& points = second->GetComponent<Widget>()->points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].get(), second->transform()->GetChild(0));
+    EXPECT_EQ(points[1].get(), outside->transform());
+
     Widget* justComponent = engine::Instantiate(cw);
     ASSERT_NE(justComponent, nullptr);
     EXPECT_EQ(justComponent->label, "inner");
