@@ -1,7 +1,6 @@
 #include "game/GroundCluster.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "game/MinerGround.h"
 #include "shell/GameplaySounds.h"
 #include "shell/Haptics.h"
+#include "toolkit/Helper.h"
 
 ISLE_TYPE(GroundCluster) { type.Base<engine::Behaviour>().Field("Collider", &GroundCluster::Collider); }
 
@@ -127,8 +127,7 @@ void GroundCluster::OnTriggerEnter(engine::Collider* other) {
     if (!detector) return;
     GameplaySounds::OnHittingGround(detector->transform()->position());
     Haptics::VibrateHaptic();
-    const int m = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch()).count() % 1000);
+    const int m = Helper::ClockMillisecond();
     const int k = std::min(static_cast<int>(shards.size()), 20);
     const float c = transform()->position().x + (transform()->rotation() * (Collider ? Collider->center : engine::Vector3{})).x;
     lastSideLeftToRight = detector->transform()->position().x < c;

@@ -9,7 +9,7 @@
 #include "engine/render/CurveCodecs.h"
 #include "engine/render/RenderSettings.h"
 #include "game/SaveDataManager.h"
-#include "shell/SoundManager.h"
+#include "toolkit/Helper.h"
 
 ISLE_TYPE(GradientSky) { type.Field("Gradient", &GradientSky::Gradient).Field("Fog", &GradientSky::Fog); }
 ISLE_TYPE(SkyFogController) {
@@ -32,7 +32,7 @@ int SkyFogController::PresetIndex() const {
         const int island = SaveDataManager::GetSaveGameData().indexLevel;
         if (island >= 0 && island < count) return island;
     }
-    return SoundManager::ClockMillisecond() % count;
+    return Helper::ClockMillisecond() % count;
 }
 
 void SkyFogController::Awake() {

@@ -1,6 +1,5 @@
 #include "shell/SoundManager.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "toolkit/Helper.h"
 
 ISLE_TYPE(ClipSettings) {
     type.Field("VolumeStickmanStep", &ClipSettings::VolumeStickmanStep)
@@ -30,16 +30,9 @@ float DrawInRange(engine::Vector2 range, float m, const char* what) {
 
 }  // namespace
 
-int SoundManager::ClockMillisecond() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    return static_cast<int>(ms % 1000);
-}
-
 engine::AudioClip* SoundManager::PickByClock(const std::vector<engine::Ptr<engine::AudioClip>>& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(ClockMillisecond()) % clips.size()].get();
+    return clips[static_cast<size_t>(Helper::ClockMillisecond()) % clips.size()].get();
 }
 
 engine::AudioSource* SoundManager::SpawnSoundObject() {
@@ -95,7 +88,7 @@ void SoundManager::SetSound(engine::AudioClip* sound, std::optional<engine::Vect
 }
 
 void SoundManager::SetSound(engine::AudioClip* sound, engine::Vector3 position, const ClipSettings& settings) {
-    const float m = static_cast<float>(ClockMillisecond());
+    const float m = static_cast<float>(Helper::ClockMillisecond());
     const float volume = DrawInRange(settings.VolumeStickmanStep, m, "volume");
     const float pitch = DrawInRange(settings.PitchStickmanStep, m, "pitch");
     SetSound(sound, position, pitch, volume);

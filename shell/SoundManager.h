@@ -34,9 +34,6 @@ public:
     engine::AudioSource* SpawnSoundObject();
     // The first free source, taken out of the pool, or a new one.
     engine::AudioSource* GetFreeAudioSource();
-
-    // The current wall-clock millisecond (0..999).
-    static int ClockMillisecond();
     // The clip at index (clock millisecond modulo the count); null for an empty list.
     static engine::AudioClip* PickByClock(const std::vector<engine::Ptr<engine::AudioClip>>& clips);
 
