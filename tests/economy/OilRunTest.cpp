@@ -35,7 +35,7 @@ protected:
         LiftController::ClearLifts();
         LevelSpawner::twoLastLevelIndexes = {0, 0};
         GameController::GameFloorLevel = GameController::GameBalonLevel = GameController::GamePickLevel = 0;
-        engine::AssetDatabase::SetContentRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        engine::AssetDatabase::SetContentRoot(std::filesystem::path(ISLE_TESTS_DIR) / "economy" / "fixtures");
         engine::SceneManager::ClearRegistry();
         engine::SceneManager::RegisterScene(0, "scenes/next_island.json");
         engine::SceneManager::RegisterScene(1, "scenes/oil_run.json");
