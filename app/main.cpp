@@ -12,7 +12,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 
 namespace {
 constexpr int kScriptSeed = 1;

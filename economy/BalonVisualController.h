@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "toolkit/Singleton.h"
 
 // One balloon model on the character's back.

@@ -5,7 +5,7 @@
 #include "economy/ParticleValuesSpawner.h"
 #include "economy/ShopBall.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // The gem seller: throws gem portions in turn to its drop points while the character stands in front.
 class GemShopTrigger : public engine::Behaviour {

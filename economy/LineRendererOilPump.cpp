@@ -1,7 +1,7 @@
 #include "economy/LineRendererOilPump.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // Editor tool: bends a pump's pipe line into a quarter arc.
 class LineRendererOilPump : public engine::Behaviour {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // The combined shop: one seller who takes both oil and gems; it has no cap.
 class MegaShopController : public engine::Behaviour {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "economy/FlyingMoney.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routines/Routine.h"
 #include "toolkit/Singleton.h"

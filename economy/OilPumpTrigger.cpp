@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "economy/ParticleValuesSpawner.h"
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"

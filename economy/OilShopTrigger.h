@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenHandle.h"
 
 // The oil tank on the base: sells the carried oil portion by portion while the character stands in it.

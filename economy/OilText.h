@@ -1,6 +1,6 @@
 #pragma once
 #include "economy/CounterText.h"
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
 
 // The carried-oil counter with its tank-full banner.

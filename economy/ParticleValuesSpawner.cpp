@@ -1,7 +1,7 @@
 #include "economy/ParticleValuesSpawner.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"

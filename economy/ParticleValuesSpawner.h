@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "economy/ValueUIParticle.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "toolkit/Singleton.h"
 

@@ -4,8 +4,8 @@
 
 #include "economy/FlyingMoney.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenHandle.h"
 

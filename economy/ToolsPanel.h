@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ptr.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "toolkit/Singleton.h"
 
 class EnemyDetector;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/SettingsAsset.h"
 
 // Base of the factories: the settings of a kind and a new copy of it at a place.

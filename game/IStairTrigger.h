@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // A ladder trigger that hands the character a climb target.
 class IStairTrigger {

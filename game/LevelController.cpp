@@ -6,7 +6,7 @@
 
 #include "economy/IdleIncomeTankOil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "economy/IdleIncomeData.h"
 #include "economy/OilPumpTrigger.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "game/GameType.h"
 #include "progression/ChestSpawner.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 #include "engine/tween/TweenHandle.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "game/StartNewLevel.h"
 
 // The dock: offers the departure and plays it (walk to the pier, board, sail off), then ends the island.

@@ -1,6 +1,6 @@
 #include "game/PickController.h"
 
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/reflect/TypeRegistry.h"
 
 ISLE_TYPE(PickState) {

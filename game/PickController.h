@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 enum class TypeAnim : int { HandIdle = 0, HandAttack = 1, Spine = 2 };
 

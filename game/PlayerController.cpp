@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeRegistry.h"

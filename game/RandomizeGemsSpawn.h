@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "game/Gem.h"
 #include "game/ILevelInitialize.h"
 #include "game/LevelData.h"

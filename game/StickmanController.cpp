@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/routines/Waits.h"
 #include "game/ABSettings.h"

@@ -2,7 +2,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 
 namespace Utilities {
 

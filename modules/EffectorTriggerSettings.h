@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SettingsAsset.h"
 

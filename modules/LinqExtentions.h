@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "modules/LazySequence.h"
 
 namespace Utilities {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Random.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector3.h"
 #include "modules/LinqExtentions.h"
 
 namespace Utilities {

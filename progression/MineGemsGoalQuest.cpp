@@ -1,6 +1,6 @@
 #include "progression/MineGemsGoalQuest.h"
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ShardOfGround.h"

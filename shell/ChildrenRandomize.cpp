@@ -1,6 +1,6 @@
 #include "shell/ChildrenRandomize.h"
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/DevMenu.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/CameraFollow.h"

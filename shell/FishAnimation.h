@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // A fish swimming a closed curved path for ever.
 class FishAnimation : public engine::Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture2D.h"
 

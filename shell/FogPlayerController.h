@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // Follows the character, at an offset, every physics step.
 class FogPlayerController : public engine::Behaviour {

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 
 enum class TypeGUIStyle { BoxHeader = 0, Button = 1 };
 

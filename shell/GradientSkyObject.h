@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Gradient.h"
+#include "engine/math/Gradient.h"
 
 // The scene's sky: a gradient drawn behind the cameras, bottom (0) to top (1).
 class GradientSkyObject : public engine::Behaviour {

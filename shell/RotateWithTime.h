@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/routines/Coroutine.h"
 
 enum class RotateType { Local = 0, Global = 1, LocalCurve = 2 };

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Gradient.h"
+#include "engine/math/Gradient.h"
 #include "engine/core/Ptr.h"
 #include "shell/GradientSkyObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Color32.h"
+#include "engine/math/Color32.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "toolkit/ParticleSystemUtils.h"

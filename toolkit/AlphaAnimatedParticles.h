@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Gradient.h"
+#include "engine/math/Gradient.h"
 #include "engine/render/ParticleSystem.h"
 #include "toolkit/Renderable.h"
 

@@ -2,8 +2,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector2.h"
 
 namespace Utilities {
 

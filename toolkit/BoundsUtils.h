@@ -2,10 +2,10 @@
 #include <array>
 #include <span>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Plane.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 
 namespace Utilities {

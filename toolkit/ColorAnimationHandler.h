@@ -3,8 +3,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Color.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
 #include "engine/routines/Coroutine.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 
 struct ColorUtil {
     // Not clamped.

@@ -1,6 +1,6 @@
 #include "toolkit/CoroutineExtensions.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Time.h"
 

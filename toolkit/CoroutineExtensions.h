@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <variant>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Ptr.h"
 #include "engine/routines/Coroutine.h"
 #include "engine/routines/CustomYieldInstruction.h"

@@ -1,6 +1,6 @@
 #include "toolkit/ParticleSystemUtils.h"
 
-#include "engine/core/Color32.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Renderer.h"
 
 namespace Utilities {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // A component base that fetches its transform once and works on it through short properties.
 // Position, rotation and local scale are virtual, so a subclass may give them another meaning.

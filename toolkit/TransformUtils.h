@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 #include "toolkit/Reference.h"

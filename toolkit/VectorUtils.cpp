@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 
 namespace Utilities {
 

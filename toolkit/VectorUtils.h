@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector2Int.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
 
 namespace Utilities {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"

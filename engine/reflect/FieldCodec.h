@@ -6,16 +6,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Color32.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector2Int.h"
-#include "engine/core/Vector3.h"
-#include "engine/core/Vector3Int.h"
-#include "engine/core/Vector4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
+#include "engine/math/Vector4.h"
 #include "engine/reflect/LoadContext.h"
 
 namespace engine {

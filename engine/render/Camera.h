@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Matrix4x4.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 //                   Infinite tangents (steps) are written as "Infinity" / "-Infinity".
 //   Gradient: {"mode": 0 blend | 1 fixed, "colorKeys": [{"color": [r,g,b], "time": t}, ...],
 //              "alphaKeys": [{"alpha": a, "time": t}, ...]}
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Gradient.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
 #include "engine/reflect/FieldCodec.h"
 
 namespace engine {

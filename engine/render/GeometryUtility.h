@@ -2,9 +2,9 @@
 #include <array>
 #include <span>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Plane.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Plane.h"
 
 namespace engine {
 

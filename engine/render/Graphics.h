@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Matrix4x4.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/core/Ptr.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

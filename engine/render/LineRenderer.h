@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Gradient.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 

@@ -4,12 +4,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Color.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/core/Object.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-#include "engine/core/Vector4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 

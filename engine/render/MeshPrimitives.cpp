@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

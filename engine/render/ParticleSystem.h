@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Gradient.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

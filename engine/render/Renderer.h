@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/core/Matrix4x4.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/core/Ptr.h"
 #include "engine/render/Material.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Color32.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine::detail {

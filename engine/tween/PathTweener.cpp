@@ -1,7 +1,7 @@
 #include "engine/tween/PathTweener.h"
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine::detail {
 

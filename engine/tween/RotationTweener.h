@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/core/Ptr.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenCore.h"
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/ValueTweener.h"

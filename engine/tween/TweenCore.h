@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
 #include "engine/tween/Ease.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenOptions.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenCore.h"

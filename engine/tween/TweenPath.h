@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenOptions.h"
 
 namespace engine {

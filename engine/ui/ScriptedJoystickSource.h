@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/Ptr.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 
 // UI shortcuts of the tween library (next to the transform shortcuts). Each tween targets the

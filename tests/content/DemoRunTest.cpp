@@ -9,7 +9,7 @@
 #include <string>
 
 #include "economy/OilPumpTrigger.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "modules/DictUtils.h"
 #include "modules/EnumerableUtils.h"
 #include "modules/HashCodeUtils.h"

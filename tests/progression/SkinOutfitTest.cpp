@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "progression/EventsSkin.h"
 #include "progression/BuySkinQuest.h"
 #include "progression/SkinFixture.h"

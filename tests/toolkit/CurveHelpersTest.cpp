@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "toolkit/AnimationCurveUtils.h"
 
 namespace curve_helpers_test {

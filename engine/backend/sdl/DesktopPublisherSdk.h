@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/services/LocalPublisherSdk.h"
 
 namespace engine {

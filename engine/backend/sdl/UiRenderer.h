@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Rect.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/TtfTextCache.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Ray.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

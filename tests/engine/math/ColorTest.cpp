@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Color.h"
-#include "engine/core/Color32.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 
 using namespace engine;
 

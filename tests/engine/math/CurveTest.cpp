@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

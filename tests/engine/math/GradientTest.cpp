@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Gradient.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

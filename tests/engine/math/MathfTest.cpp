@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 
 using engine::Mathf;
 

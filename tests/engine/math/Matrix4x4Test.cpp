@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Matrix4x4.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

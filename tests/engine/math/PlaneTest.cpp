@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Plane.h"
+#include "engine/math/Plane.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 
 using namespace engine;
 

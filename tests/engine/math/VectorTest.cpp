@@ -2,11 +2,11 @@
 
 #include <unordered_set>
 
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector2Int.h"
-#include "engine/core/Vector3.h"
-#include "engine/core/Vector3Int.h"
-#include "engine/core/Vector4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
+#include "engine/math/Vector4.h"
 #include "engine/math/MathTestUtil.h"
 
 using namespace engine;

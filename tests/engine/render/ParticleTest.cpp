@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/WorldFixture.h"

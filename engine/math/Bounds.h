@@ -1,9 +1,9 @@
 #pragma once
 #include <utility>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

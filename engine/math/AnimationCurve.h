@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 

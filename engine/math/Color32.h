@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 

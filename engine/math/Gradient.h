@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector4.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 

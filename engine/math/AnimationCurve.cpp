@@ -1,4 +1,4 @@
-#include "engine/core/AnimationCurve.h"
+#include "engine/math/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

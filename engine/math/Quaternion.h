@@ -1,8 +1,8 @@
 #pragma once
 #include <cmath>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

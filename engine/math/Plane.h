@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Mathf.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

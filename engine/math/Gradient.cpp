@@ -1,4 +1,4 @@
-#include "engine/core/Gradient.h"
+#include "engine/math/Gradient.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

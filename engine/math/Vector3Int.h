@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector2Int.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
