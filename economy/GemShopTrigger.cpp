@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "game/PlayerTag.h"
 #include "game/SaveDataManager.h"
 #include "progression/ContainerDailyQuests.h"
 
@@ -30,11 +31,11 @@ std::vector<float> GemShopTrigger::RollRotations() {
 void GemShopTrigger::Start() { randomizeRotate = RollRotations(); }
 
 void GemShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) player = other->transform();
+    if (IsPlayer(other)) player = other->transform();
 }
 
 void GemShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) player = nullptr;
+    if (IsPlayer(other)) player = nullptr;
 }
 
 void GemShopTrigger::LateUpdate() {

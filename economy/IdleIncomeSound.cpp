@@ -4,19 +4,20 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/PlayerTag.h"
 #include "shell/WorldSounds.h"
 
 ISLE_TYPE(IdleIncomeSound) { type.Base<engine::Behaviour>().Field("multiplyScale", &IdleIncomeSound::multiplyScale); }
 
 void IdleIncomeSound::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     isPlayer = true;
     WorldSounds::OnIdleIncomeEnter();
     StartCoroutine(FollowVolume(engine::Ptr<engine::Transform>(other->transform())));
 }
 
 void IdleIncomeSound::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     isPlayer = false;
     WorldSounds::InIdleIncomeExit();
 }

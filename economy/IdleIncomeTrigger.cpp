@@ -16,6 +16,7 @@
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "game/PlayerTag.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
 #include "shell/GameplaySounds.h"
@@ -150,9 +151,9 @@ void IdleIncomeTrigger::Update() {
 }
 
 void IdleIncomeTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = true;
+    if (IsPlayer(other)) isPlayer = true;
 }
 
 void IdleIncomeTrigger::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = false;
+    if (IsPlayer(other)) isPlayer = false;
 }

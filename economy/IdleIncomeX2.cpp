@@ -12,6 +12,7 @@
 #include "engine/tween/TweenExt.h"
 #include "game/CameraFollow.h"
 #include "game/InventoryController.h"
+#include "game/PlayerTag.h"
 #include "shell/GameplaySounds.h"
 
 ISLE_TYPE(IdleIncomeX2) {
@@ -69,9 +70,9 @@ void IdleIncomeX2::Update() {
 }
 
 void IdleIncomeX2::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = true;
+    if (IsPlayer(other)) isPlayer = true;
 }
 
 void IdleIncomeX2::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = false;
+    if (IsPlayer(other)) isPlayer = false;
 }

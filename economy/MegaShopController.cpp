@@ -12,6 +12,7 @@
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(MegaShopController) {
     type.Base<engine::Behaviour>()
@@ -24,11 +25,11 @@ ISLE_TYPE(MegaShopController) {
 void MegaShopController::Start() { randomizeRotate = GemShopTrigger::RollRotations(); }
 
 void MegaShopController::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) OnPlayer(other);
+    if (IsPlayer(other)) OnPlayer(other);
 }
 
 void MegaShopController::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) OnPlayer(nullptr);
+    if (IsPlayer(other)) OnPlayer(nullptr);
 }
 
 void MegaShopController::Update() {

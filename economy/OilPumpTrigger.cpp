@@ -17,6 +17,7 @@
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
 #include "shell/DataForAnalytics.h"
@@ -42,8 +43,6 @@ ISLE_TYPE(OilPumpTrigger) {
 }
 
 namespace {
-
-bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag("Player"); }
 
 DailyQuest* HeavyQuest(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();

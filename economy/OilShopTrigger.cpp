@@ -13,6 +13,7 @@
 #include "game/Constants.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "game/PlayerTag.h"
 #include "progression/ContainerDailyQuests.h"
 #include "shell/DataForAnalytics.h"
 
@@ -44,7 +45,7 @@ void OilShopTrigger::Start() {
 }
 
 void OilShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     player = other->transform();
     animOpen.Kill();
     isOpenCap = true;
@@ -53,7 +54,7 @@ void OilShopTrigger::OnTriggerEnter(engine::Collider* other) {
 }
 
 void OilShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     player = nullptr;
     if (isOpenCap && !lastOilMove.IsActive()) CloseCap();
 }

@@ -12,6 +12,7 @@
 #include "game/MinerGround.h"
 #include "game/PanelController.h"
 #include "game/PickVisualController.h"
+#include "game/PlayerTag.h"
 #include "progression/ContainerDailyQuests.h"
 #include "progression/SkinChangerController.h"
 #include "shell/AdController.h"
@@ -180,7 +181,7 @@ ShoHidePanel* ToolsShopTrigger::FindPanel() {
 }
 
 void ToolsShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     ShoHidePanel* p = FindPanel();
     if (!p) return;
     if (engine::Transform* up = p->transform()->parent()) up->gameObject()->SetActive(true);
@@ -188,6 +189,6 @@ void ToolsShopTrigger::OnTriggerEnter(engine::Collider* other) {
 }
 
 void ToolsShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (ShoHidePanel* p = FindPanel()) p->DisableAnimation();
 }

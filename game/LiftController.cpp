@@ -18,6 +18,7 @@
 #include "game/LiftRide.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "progression/ContainerDailyQuests.h"
 #include "shell/WorldSounds.h"
 
@@ -32,8 +33,6 @@ ISLE_TYPE(FloorOpenTrigger) { type.Base<engine::Behaviour>().Field("floorNumberO
 ISLE_TYPE(LiftInvoker) { type.Base<engine::Behaviour>(); }
 
 namespace {
-
-bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag("Player"); }
 
 void AdvanceQuest(bool heavy, TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();

@@ -17,6 +17,7 @@
 #include "game/GamePanel.h"
 #include "game/LevelComplite.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "game/ScreenFader.h"
 #include "shell/DataForAnalytics.h"
 #include "shell/PublisherSdk.h"
@@ -54,12 +55,12 @@ StartNewLevel* NextLevelTrigger::Panel() {
 }
 
 void NextLevelTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (StartNewLevel* panel = Panel()) panel->EnablePanel();
 }
 
 void NextLevelTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (StartNewLevel* panel = Panel()) panel->DisablePanel();
 }
 

@@ -2,16 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(OnPlayerTrigger) { type.Base<engine::Behaviour>(); }
 
 void OnPlayerTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     engine::Log::Info("Player enter to trigger");
     OnPlayer.Invoke(other);
 }
 
 void OnPlayerTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     OnPlayer.Invoke(nullptr);
 }
