@@ -21,6 +21,7 @@ public:
 
 private:
     bool HasPick(int index) const { return index >= 0 && index < static_cast<int>(picks.size()) && picks[index]; }
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline int lastIndexPick = 0;
     bool reported = false;
 };

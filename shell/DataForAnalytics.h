@@ -12,5 +12,6 @@ public:
     // What every writer does: the tally under the key grows by the amount.
     static void Add(const std::string& keyPrefs, float amount);
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline int CountUseHomeStone = 0;
 };

@@ -47,6 +47,7 @@ void CheckLerpType(LerpType type) {
 }  // namespace
 
 std::vector<TransformUtils::ActiveRoutine>& TransformUtils::CurrentActiveRoutines() {
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static std::vector<ActiveRoutine> routines;
     return routines;
 }

@@ -2,7 +2,6 @@
 // quitting and starting again, and the island sequence.
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
 
 #include <algorithm>
 #include <set>
@@ -39,7 +38,10 @@ class ShippedRun : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        ResetStatics();
+        RegisterScenes();
+    }
+    // The shipped build list, as islemine registers it.
+    void RegisterScenes() {
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
         ASSERT_TRUE(build) << error;
@@ -52,11 +54,6 @@ protected:
         SaveDataManager::ResetCache();
         LiftController::ClearLifts();
         WorldFixture::TearDown();
-    }
-
-    static void ResetStatics() {
-        game_test::ResetGameStatics();
-        PlayerController::SetLiftMovement(false);
     }
 
     // Starts the game in scene 0 and waits for the loader to hand over; the build index of the island.
@@ -72,17 +69,18 @@ protected:
         return island ? island->buildIndex() : -1;
     }
 
-    // Quits the way the host does, then starts a fresh process state on the same data folder.
+    // Quits the way the host does, then starts a fresh process state on the same data folder. The
+    // random stream carries on, so a seeded run stays reproducible.
     void QuitAndRestart() {
         world->SendApplicationPause(true);
         world->SendApplicationQuit();
         world.reset();
-        engine::PlayerPrefs::Close();
-        engine::SceneManager::sceneLoaded().Clear();
-        engine::SceneManager::sceneUnloaded().Clear();
-        ResetStatics();
+        const auto random = engine::Random::state();
+        ProcessState::Reset();
+        engine::Random::SetState(random);
         engine::Application::SetPersistentDataPath(folder->string());
         engine::PlayerPrefs::Open(*folder);
+        RegisterScenes();
         world = std::make_unique<engine::World>();
     }
 
