@@ -15,6 +15,8 @@ public:
     engine::Transform* GetFollow() const;
     // The model shown (also before the scene's picks exist, for the weapon save).
     static int CurrentIndex() { return lastIndexPick; }
+    // A fresh run's model (the process reset).
+    static void ResetCurrentIndex() { lastIndexPick = 0; }
     static void SetActiveNewPick(int index);
     void SetPickEnable(int index);
     void SetIndex();

@@ -35,6 +35,7 @@ namespace {
 void ResetToolkit() { TransformUtils::CurrentActiveRoutines().clear(); }
 
 void ResetModules() {
+    using Utilities::ObjectPool;
     ObjectPool::pushedObjectsType.clear();
     ObjectPool::pushedObjects.clear();
     ObjectPool::pushedObjectsStack.clear();
@@ -60,7 +61,7 @@ void ResetGame() {
     PlayerController::StairAnimation = {};
     MinerGround::DefaultSpeedAttack = 0;
     MinerGround::IsMoveMine = false;
-    PickVisualController::lastIndexPick = 0;
+    PickVisualController::ResetCurrentIndex();
 
     // A fresh value drops the subscribers too.
     InventoryController::Money = ValueDTO<double>{0.0};
