@@ -11,9 +11,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
 #include "game/CameraFollow.h"
+#include "game/FeedbackServices.h"
 #include "game/InventoryController.h"
 #include "game/PlayerTag.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(IdleIncomeX2) {
     type.Base<engine::Behaviour>().Field("boxMeshCreator", &IdleIncomeX2::boxMeshCreator).Field("tank", &IdleIncomeX2::tank);
@@ -56,7 +56,7 @@ void IdleIncomeX2::Update() {
     const double amount = IdleIncomeTrigger::CollectAmount(countOils, InventoryController::GetUnusedOil());
     oil[0] += amount;
     countOils -= amount;
-    GameplaySounds::OnIdleTakeOil();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleTakeOil);
     InventoryController::Oil.InvokeUpdate();
     if (boxMeshCreator && maxCountOils > 0) boxMeshCreator->SetFill(static_cast<float>(countOils / maxCountOils));
     ParticleValuesSpawner::SpawnOilParticles(std::trunc(amount));

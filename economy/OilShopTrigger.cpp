@@ -11,11 +11,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
 #include "game/Constants.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/PlayerTag.h"
-#include "progression/ContainerDailyQuests.h"
-#include "shell/DataForAnalytics.h"
 
 ISLE_TYPE(OilShopTrigger) {
     type.Base<engine::Behaviour>()
@@ -25,13 +24,6 @@ ISLE_TYPE(OilShopTrigger) {
 }
 
 namespace {
-
-void AdvanceSimple(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
 
 }  // namespace
 
@@ -100,7 +92,7 @@ void OilShopTrigger::SellPortion(double /*all*/) {
     engine::Ptr<OilShopTrigger> self(this);
     lastOilMove = ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), material,
                                    ShopBall::OilPath(start, target, randomDirection[counter]), cost, [self, cost, left] {
-                                       AdvanceSimple(TypeQuest::SellOil);
+                                       TellQuestDeed(QuestSlot::Simple, TypeQuest::SellOil);
                                        const double money = FlyingMoney::Take(cost);
                                        const engine::Vector3 head = self && self->stickmanHead ? self->stickmanHead->position()
                                                                                               : engine::Vector3::zero();
@@ -108,7 +100,7 @@ void OilShopTrigger::SellPortion(double /*all*/) {
                                        if (MoneySpawner::SpawnMoneyParticle(head, money, left, 1)) return;
                                        ParticleValuesSpawner::SpawnMoneyParticles(money);
                                        InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
-                                       DataForAnalytics::Add(Constants::MoneyPerLevel, static_cast<float>(money));
+                                       Feedback<AnalyticsEvents>::Get().AddTally(Constants::MoneyPerLevel, static_cast<float>(money));
                                    });
     hasFlight = true;
 }

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
-#include "shell/AdController.h"
+#include "game/FeedbackServices.h"
 
 ISLE_TYPE(DialogWindow) {
     type.Base<engine::Behaviour>()
@@ -61,7 +61,7 @@ void DialogWindow::OnIdleMessage(const std::string& text) {
 
 void DialogWindow::OnClickDoubleIncomeReward() {
     engine::Ptr<DialogWindow> self(this);
-    AdController::ShowReward(idleIncomeX2.get(), [self](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(idleIncomeX2.get(), [self](bool completed) {
         if (!completed) return;
         IdleIncomeX2::OnClickDouble();
         if (self && self->animator) self->animator->DisableAnimation();

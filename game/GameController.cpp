@@ -21,6 +21,7 @@
 #include "game/CharacterUpgradeLoader.h"
 #include "game/EventManager.h"
 #include "game/EventsJsonSaver.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/LevelController.h"
@@ -32,12 +33,8 @@
 #include "shell/SkyPositioner.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
-#include "progression/ContainerDailyQuests.h"
 #include "progression/EventsPet.h"
-#include "progression/SkinChangerController.h"
 #include "shell/BirdsController.h"
-#include "shell/PublisherSdk.h"
-#include "shell/WorldSounds.h"
 
 ISLE_TYPE(GameController) {
     type.Base<engine::Behaviour>()
@@ -51,14 +48,6 @@ ISLE_TYPE(GameController) {
 namespace {
 
 double ClockNow() { return engine::Time::Mutable().realtime; }
-
-void AdvanceSimpleQuest(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    if (!quests) return;
-    ActiveQuest* slot = quests->SimpleActiveQuest();
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
 
 }  // namespace
 
@@ -79,10 +68,7 @@ void GameController::Awake() {
             birdsController->SetPoints(level->birdsPoints);
     }
 
-    if (SkinChangerController* skins = SkinChangerController::Instance()) {
-        skins->GetEventBuffSkin().OnUpdateBag.AddListener(this, [this] { UpdateTankCapacity(); });
-        skins->InitSkins();
-    }
+    Feedback<SkinBonuses>::Get().Init(this, [this] { UpdateTankCapacity(); });
 
     if (level) {
         if (SaveDataManager::HasLevelData()) {
@@ -114,27 +100,22 @@ void GameController::Awake() {
         detector->damage = GameSettings::GetPick(GamePickLevel).ProductionUpgrade;
 
     if (ABSettings::IsBuffsV1() || ABSettings::IsBuffsV2()) {
-        if (SkinChangerController* skins = SkinChangerController::Instance())
-            skins->GetEventBuffSkin().CallOnUpdateBag();
-        else
-            UpdateTankCapacity();
+        if (!Feedback<SkinBonuses>::Get().UpdateBag()) UpdateTankCapacity();
     } else {
         InventoryController::maxOilTankValue = GameSettings::GetBalon(GameBalonLevel).ProductionUpgrade;
     }
 
     PlayTimeEvents::StartOnce();
-    PublisherSdk::SendDesignEvent("level_start_" + std::to_string(SaveDataManager::GetSaveGameData().indexLevel));
+    Feedback<AnalyticsEvents>::Get().Design("level_start_" + std::to_string(SaveDataManager::GetSaveGameData().indexLevel));
 }
 
 void GameController::UpdateTankCapacity() {
     const double p = GameSettings::GetBalon(GameBalonLevel).ProductionUpgrade;
     double capacity = p;
-    if (SkinChangerController* skins = SkinChangerController::Instance()) {
-        if (ABSettings::IsBuffsV1())
-            capacity = p + p * skins->GetBuffKitSkin().BuffCapacityBagValue;
-        else if (ABSettings::IsBuffsV2())
-            capacity = p + p * skins->GetBuffSkin().BuffCapacityBagValue;
-    }
+    if (ABSettings::IsBuffsV1())
+        capacity = p + p * Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CapacityBag);
+    else if (ABSettings::IsBuffsV2())
+        capacity = p + p * Feedback<SkinBonuses>::Get().Part(SkinBuff::CapacityBag);
     InventoryController::maxOilTankValue = capacity;
 }
 
@@ -219,7 +200,7 @@ void GameController::PlayerBase(bool cameraAnimation) {
     c->currentGameType = ::GameType::Base;
     c->Save();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(cameraAnimation);
-    WorldSounds::OnPlayerBase();
+    Feedback<SoundCues>::Get().Play(SoundCue::PlayerBase);
     if (engine::Rigidbody* body = PlayerController::Rigidbody()) body->constraints = engine::RigidbodyConstraints::FreezeRotation;
     EventsPet::CallOnUpdateMoveInMine(false);
     ChangeBaseCamera();
@@ -231,7 +212,7 @@ void GameController::PlayerMine(bool changeCamera) {
     if (!c || c->currentGameType == ::GameType::Mine) return;
     c->currentGameType = ::GameType::Mine;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(true);
-    WorldSounds::OnPlayerMine();
+    Feedback<SoundCues>::Get().Play(SoundCue::PlayerMine);
     if (engine::Rigidbody* body = PlayerController::Rigidbody())
         body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     EventsPet::CallOnUpdateMoveInMine(true);
@@ -243,7 +224,7 @@ void GameController::PlayerMine(bool changeCamera) {
 
 engine::Routine GameController::DelayedMineQuest() {
     co_await engine::WaitForSeconds{3.0f};
-    AdvanceSimpleQuest(TypeQuest::GetDownMine);
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::GetDownMine);
 }
 
 engine::Routine GameController::DelayedMineCamera() {
@@ -287,7 +268,7 @@ void GameController::EndLevel() {
     if (level) CountFloor += level->CountFloor;
     const ::RandomLevelData history = ::RandomLevelData::GetNewObject(true);
     const int seconds = TakePlaySeconds();
-    AdvanceSimpleQuest(TypeQuest::NextLevel);
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::NextLevel);
 
     SaveData& cached = SaveDataManager::GetSaveGameData();
     const int index = std::max(0, cached.indexLevel);
@@ -319,7 +300,7 @@ void GameController::EndLevel() {
     const int scene = LevelSpawner::GetIndexSpawnLevel();
     engine::Log::Info("CURRENT INDEX " + std::to_string(scene));
     engine::SceneManager::LoadScene(scene);
-    PublisherSdk::SendDesignEvent("level_completed_" + std::to_string(next));
+    Feedback<AnalyticsEvents>::Get().Design("level_completed_" + std::to_string(next));
 }
 
 int GameController::GetHealthShardOnAFloor(int floorNumber) {

@@ -10,8 +10,8 @@
 #include "engine/routines/Waits.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "progression/BoosterSettings.h"
-#include "shell/AdController.h"
 
 ISLE_TYPE(BoosterController) {
     type.Base<engine::Behaviour>().Field("speed", &BoosterController::speed).Field("power", &BoosterController::power);
@@ -103,7 +103,7 @@ engine::Routine BoosterController::RestoreSaved() {
 }
 
 void BoosterController::Update() {
-    if (ABSettings::IsBoosterTimeStopOnAd() && AdController::IsShowAd()) return;
+    if (ABSettings::IsBoosterTimeStopOnAd() && Feedback<RewardedVideos>::Get().Showing()) return;
     if (!TemplatesAlive()) return;
     const float dt = engine::Time::deltaTime();
     // Boosters that end are only queued, so the list is not changed while it is walked.

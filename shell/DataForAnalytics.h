@@ -8,6 +8,7 @@ public:
     static float OilPerLevel();
     static float MoneyPerLevel();
     static float GemsPerLevel();
+    static float Tally(const std::string& keyPrefs);
     static void SavePrefs(const std::string& keyPrefs, float valuePrefs);
     // What every writer does: the tally under the key grows by the amount.
     static void Add(const std::string& keyPrefs, float amount);
