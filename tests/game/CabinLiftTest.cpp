@@ -7,7 +7,7 @@
 #include "game/GamePanel.h"
 #include "game/MineLiftController.h"
 #include "game/PlayerController.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 namespace game_test {
 

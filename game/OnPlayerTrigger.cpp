@@ -1,4 +1,4 @@
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
