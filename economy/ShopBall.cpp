@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TweenExt.h"
 #include "game/InventoryController.h"
+#include "toolkit/WarnOnce.h"
 
 namespace ShopBall {
 
@@ -73,9 +74,7 @@ engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 sta
 
 float Interval(float base, float speed) {
     if (speed > 0) return base / speed;
-    static bool told = false;
-    if (!told) engine::Log::Warning("Shop: a selling speed of 0 or less; selling at speed 1");
-    told = true;
+    WarnOnce::Warning("Shop: a selling speed of 0 or less; selling at speed 1");
     return base;
 }
 

@@ -23,6 +23,7 @@
 #include "game/RandomizeGemsSpawn.h"
 #include "progression/BoosterController.h"
 #include "progression/BoosterSettings.h"
+#include "toolkit/WarnOnce.h"
 
 ISLE_TYPE(ShardOfGround) {
     type.Base<engine::Behaviour>()
@@ -77,9 +78,7 @@ void ShardOfGround::OfferEnemy() {
     Factories* factories = Factories::Instance();
     FactoryEnemies* factory = factories ? factories->FactoryEnemies() : nullptr;
     if (!factory) {
-        static bool reported = false;
-        if (!reported) engine::Log::Warning("ShardOfGround: small enemies are on but the scene has no enemy factory; none spawn");
-        reported = true;
+        WarnOnce::Warning("ShardOfGround: small enemies are on but the scene has no enemy factory; none spawn");
         return;
     }
     PlayerController* player = PlayerController::Instance();

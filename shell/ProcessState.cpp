@@ -25,14 +25,20 @@
 #include "shell/PrivacyPolicyButton.h"
 #include "shell/SoundManager.h"
 #include "shell/WorldSounds.h"
+#include "toolkit/SelfCreatingSingleton.h"
 #include "toolkit/TransformUtils.h"
+#include "toolkit/WarnOnce.h"
 
 namespace {
 
 // Handles to components (instances, singletons' caches) need no reset: they read null once the
 // world that held their objects is gone.
 
-void ResetToolkit() { TransformUtils::CurrentActiveRoutines().clear(); }
+void ResetToolkit() {
+    TransformUtils::CurrentActiveRoutines().clear();
+    Utilities::Patterns::ResetQuitting();
+    WarnOnce::Reset();
+}
 
 void ResetModules() {
     using Utilities::ObjectPool;
