@@ -33,17 +33,21 @@ ISLE_TYPE(SkinChangerController) {
 using engine::PlayerPrefs;
 
 void SkinChangerController::InitSkins() {
-    savedData = GetSavedData();
+    savedData = LoadSavedData();
     isLoaded = true;
     ReturnToSavedSkinVisual();
     UpdateBuff();
 }
 
-SkinCharacterDTO SkinChangerController::GetSavedData() const {
+SkinCharacterDTO SkinChangerController::GetSavedData(bool* fresh) const {
+    if (fresh) *fresh = true;
     SkinCharacterDTO data;
     if (PlayerPrefs::HasKey(keySkin)) {
         std::string error;
-        if (engine::JsonRecord::FromJsonOverwrite(PlayerPrefs::GetString(keySkin), data, &error)) return data;
+        if (engine::JsonRecord::FromJsonOverwrite(PlayerPrefs::GetString(keySkin), data, &error)) {
+            if (fresh) *fresh = false;
+            return data;
+        }
         engine::Log::Warning(std::string("SkinChangerController: stored \"") + keySkin + "\" is unreadable (" + error +
                              "); starting with the free items");
         data = SkinCharacterDTO{};
@@ -53,7 +57,13 @@ SkinCharacterDTO SkinChangerController::GetSavedData() const {
         const int count = list ? list->Count() : 1;
         for (int i = 1; i < count; ++i) data.Opened(part).push_back(false);
     }
-    SaveData(data);
+    return data;
+}
+
+SkinCharacterDTO SkinChangerController::LoadSavedData() {
+    bool fresh = false;
+    SkinCharacterDTO data = GetSavedData(&fresh);
+    if (fresh) SaveData(data);
     return data;
 }
 
@@ -162,7 +172,7 @@ SkinCharacterDTO* SkinChangerController::Record() {
     SkinChangerController* c = Instance();
     if (!c) return nullptr;
     if (!c->isLoaded) {
-        c->savedData = c->GetSavedData();
+        c->savedData = c->LoadSavedData();
         c->isLoaded = true;
     }
     return &c->savedData;
