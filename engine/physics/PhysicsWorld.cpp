@@ -810,6 +810,9 @@ std::vector<ContactEvent> ContactEvents(std::unordered_map<uint64_t, Touch>& fou
 
 bool Live(const Ptr<Collider>& c) { return c && c->physicsRecord().registryIndex >= 0; }
 
+// Contacts reach every behaviour of an active object, a disabled one included.
+bool ReceivesContacts(const Behaviour& beh) { return beh.gameObject()->activeInHierarchy(); }
+
 Vector3 VelocityOf(Collider* c) {
     Rigidbody* body = c->physicsRecord().body;
     return body ? body->physicsRecord().preStepVelocity : Vector3::zero();
@@ -833,7 +836,7 @@ void SendTrigger(World& world, const ContactEvent& e, Collider* other, const std
     const Ptr<Collider> otherHandle(other);
     for (const auto& h : receivers) {
         Behaviour* beh = h.get();
-        if (!beh || !beh->isActiveAndEnabled() || !Live(e.a) || !Live(e.b)) continue;
+        if (!beh || !ReceivesContacts(*beh) || !Live(e.a) || !Live(e.b)) continue;
         world.Guard(kNames[static_cast<int>(e.kind)], beh, [&] {
             Collider* o = otherHandle.get();
             if (e.kind == ContactKind::Enter) beh->OnTriggerEnter(o);
@@ -863,7 +866,7 @@ void SendCollision(World& world, const ContactEvent& e, int side, Collider* self
     }
     for (const auto& h : receivers) {
         Behaviour* beh = h.get();
-        if (!beh || !beh->isActiveAndEnabled() || !Live(e.a) || !Live(e.b)) continue;
+        if (!beh || !ReceivesContacts(*beh) || !Live(e.a) || !Live(e.b)) continue;
         world.Guard(kNames[static_cast<int>(e.kind)], beh, [&] {
             if (e.kind == ContactKind::Enter) beh->OnCollisionEnter(col);
             else if (e.kind == ContactKind::Stay) beh->OnCollisionStay(col);
