@@ -1,6 +1,5 @@
 #include "game/DialogWindow.h"
 
-#include "economy/IdleIncomeX2.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/Tween.h"
@@ -63,7 +62,7 @@ void DialogWindow::OnClickDoubleIncomeReward() {
     engine::Ptr<DialogWindow> self(this);
     Feedback<RewardedVideos>::Get().Show(idleIncomeX2.get(), [self](bool completed) {
         if (!completed) return;
-        IdleIncomeX2::OnClickDouble();
+        Feedback<EconomyEffects>::Get().DoubleIdleIncome();
         if (self && self->animator) self->animator->DisableAnimation();
     });
 }

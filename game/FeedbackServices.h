@@ -4,20 +4,23 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "game/GameType.h"
 #include "game/TypeQuest.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Object;
 }
 
 // What the game, the economy and the progression tell the folders after them: sounds, haptic pulses,
-// analytics events and tallies, rewarded videos, daily-quest deeds and skin bonuses. Each is a small
-// interface declared here and filled by its owner (the shell; the progression for deeds and skin
-// bonuses) from a static initialiser in the owner's source, so a call made before the owner's
+// analytics events and tallies, rewarded videos, daily-quest deeds, skin and booster bonuses, the
+// economy's effects, the sky and the cross-promotion. Each is a small interface declared here and
+// filled by its owner (the shell; the progression for deeds, skins and boosters; the economy for its
+// effects) from a static initialiser in the owner's source, so a call made before the owner's
 // component wakes reaches the owner just as a direct call did. Unfilled, a service does nothing: no
-// sound, no pulse, no event, no video (the callback is never called), a tally of 0, no cohort and no
-// skin bonus.
+// sound, no pulse, no event, no video (the callback is never called), a tally of 0, no cohort, no
+// skin bonus and a gem that counts once.
 
 // The holder of one service: the owner's implementation, or the interface's own do-nothing one.
 template <class I>
@@ -122,4 +125,35 @@ public:
     virtual bool UpdateBag() { return false; }
     // `give` and `takeBack` run when the pumps' skin bonus is given and taken back, while `owner` lives.
     virtual void ListenPumpBonus(const engine::Object*, std::function<void()>, std::function<void()>) {}
+};
+
+// The island's sky and cross-promotion, which the shell owns.
+class IslandShell {
+public:
+    virtual ~IslandShell() = default;
+    // The sky object goes to its anchor on the base or in the mine.
+    virtual void PlaceSky(engine::GameObject&, GameType) {}
+    // The cross-promotion starts waiting for its moment to show.
+    virtual void StartCrossPromo() {}
+};
+
+// The economy's effects that the island flow and the digging set off.
+class EconomyEffects {
+public:
+    virtual ~EconomyEffects() = default;
+    // Gems fly from the dug ground to the counter.
+    virtual void SpawnGemParticles(int, int) {}
+    // The oil tank's look follows its upgrade level.
+    virtual void ScaleBalonToUpgrade() {}
+    // Sale money still on its way is paid in now (before a save).
+    virtual void PayFlyingMoney() {}
+    // The idle tower's income doubles (a watched video).
+    virtual void DoubleIdleIncome() {}
+};
+
+class BoosterBonuses {
+public:
+    virtual ~BoosterBonuses() = default;
+    // What one dug gem counts: 1, or the double-gem booster's count while it runs.
+    virtual int GemCount() const { return 1; }
 };

@@ -13,8 +13,6 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "economy/BalonVisualController.h"
-#include "economy/FlyingMoney.h"
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
 #include "game/CharacterCurrencyLoader.h"
@@ -30,7 +28,6 @@
 #include "game/MinerGround.h"
 #include "game/PlayTimeEvents.h"
 #include "game/PlayerController.h"
-#include "shell/SkyPositioner.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
@@ -107,7 +104,7 @@ void GameController::Awake() {
     if (SaveDataManager::IsFirstGameStarted()) {
         CharacterUpgradeLoader::LoadDataCharacter(SaveDataManager::GetSaveGameData().CharacterUpgrade());
         for (int i = 0; i < GameFloorLevel; ++i) LiftController::OpenNewFloor();
-        BalonVisualController::UpgradeScaleBalon();
+        Feedback<EconomyEffects>::Get().ScaleBalonToUpgrade();
     } else {
         GameFloorLevel = GameBalonLevel = GamePickLevel = 0;
         if (level && level->TankIncome) level->TankIncome->SetActive(false);
@@ -182,7 +179,7 @@ double GameController::PlayedSecondsNow() const {
 void GameController::Save() {
     if (IsClearPrefs || isSkipLevel) return;
     // Sale money still on its way is paid in first, so the saved stores hold it.
-    FlyingMoney::PayAll();
+    Feedback<EconomyEffects>::Get().PayFlyingMoney();
     SaveData& cached = SaveDataManager::GetSaveGameData();
     ::RandomLevelData& history = cached.RandomLevelData ? *cached.RandomLevelData : cached.RandomLevelData.emplace();
     history.isEndLevel = false;
@@ -261,7 +258,7 @@ namespace {
 void MoveSky(::GameType type) {
     const GameController* c = GameController::Instance();
     if (!c || !c->_gradientSkyObject) return;
-    if (auto* sky = c->_gradientSkyObject->GetComponent<SkyPositioner>()) sky->ChangePos(type);
+    Feedback<IslandShell>::Get().PlaceSky(*c->_gradientSkyObject, type);
 }
 
 }  // namespace
@@ -287,7 +284,7 @@ void GameController::EndLevel() {
     if (levelEnded) return;
     levelEnded = true;
     isSkipLevel = true;
-    FlyingMoney::PayAll();
+    Feedback<EconomyEffects>::Get().PayFlyingMoney();
     if (level) CountFloor += level->CountFloor;
     const ::RandomLevelData history = ::RandomLevelData::GetNewObject(true);
     const int seconds = TakePlaySeconds();

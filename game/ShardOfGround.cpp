@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/ParticleValuesSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
@@ -21,8 +20,6 @@
 #include "game/MinerGround.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
-#include "progression/BoosterController.h"
-#include "progression/BoosterSettings.h"
 #include "toolkit/WarnOnce.h"
 
 ISLE_TYPE(ShardOfGround) {
@@ -44,11 +41,7 @@ float GemBonus(bool perPart) {
                    : Feedback<SkinBonuses>::Get().Outfit(SkinBuff::MoreGems);
 }
 // A gem counts once, or the double-gem booster's count while it runs.
-int GemAddative() {
-    if (!BoosterController::IsDoubleGemBooster) return 1;
-    const DoubleGem* booster = BoosterSettings::DoubleGem();
-    return booster ? booster->addative : 1;
-}
+int GemAddative() { return Feedback<BoosterBonuses>::Get().GemCount(); }
 
 }  // namespace
 
@@ -170,6 +163,6 @@ void ShardOfGround::CountGem() {
     TellQuestDeed(QuestSlot::Heavy, TypeQuest::MineGems);
     Feedback<AnalyticsEvents>::Get().AddTally(Constants::GemsPerLevel, static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
-    ParticleValuesSpawner::SpawnGemParticles(a, IndexGem);
+    Feedback<EconomyEffects>::Get().SpawnGemParticles(a, IndexGem);
     Feedback<SoundCues>::Get().Play(SoundCue::GettingGems);
 }

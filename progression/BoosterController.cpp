@@ -129,3 +129,20 @@ void BoosterController::OnDestroy() {
     IsDoubleGemBooster = false;
     Singleton::OnDestroy();
 }
+
+namespace {
+
+// The boosters' side of the bonuses the digging asks for.
+class BoosterControllerBonuses final : public BoosterBonuses {
+public:
+    int GemCount() const override {
+        if (!BoosterController::IsDoubleGemBooster) return 1;
+        const DoubleGem* booster = BoosterSettings::DoubleGem();
+        return booster ? booster->addative : 1;
+    }
+};
+
+BoosterControllerBonuses bonuses;
+[[maybe_unused]] const bool filled = (Feedback<BoosterBonuses>::Fill(bonuses), true);
+
+}  // namespace

@@ -1,13 +1,17 @@
-// The shell's side of the feedback services: sounds, haptic pulses, analytics and rewarded videos.
+// The shell's side of the feedback services: sounds, haptic pulses, analytics, rewarded videos, the sky
+// and the cross-promotion.
 #include <array>
 
 #include "game/Constants.h"
 #include "game/FeedbackServices.h"
+#include "engine/core/GameObject.h"
 #include "shell/AdController.h"
+#include "shell/CrossPromoManager.h"
 #include "shell/DataForAnalytics.h"
 #include "shell/GameplaySounds.h"
 #include "shell/Haptics.h"
 #include "shell/PublisherSdk.h"
+#include "shell/SkyPositioner.h"
 #include "shell/UISounds.h"
 #include "shell/WorldSounds.h"
 
@@ -72,16 +76,26 @@ public:
     bool Showing() const override { return AdController::IsShowAd(); }
 };
 
+class ShellIsland final : public IslandShell {
+public:
+    void PlaceSky(engine::GameObject& sky, GameType type) override {
+        if (auto* positioner = sky.GetComponent<SkyPositioner>()) positioner->ChangePos(type);
+    }
+    void StartCrossPromo() override { CrossPromoManager::Initialize(); }
+};
+
 ShellSounds sounds;
 ShellHaptics haptics;
 ShellAnalytics analytics;
 ShellVideos videos;
+ShellIsland island;
 
 [[maybe_unused]] const bool filled = [] {
     Feedback<SoundCues>::Fill(sounds);
     Feedback<HapticPulses>::Fill(haptics);
     Feedback<AnalyticsEvents>::Fill(analytics);
     Feedback<RewardedVideos>::Fill(videos);
+    Feedback<IslandShell>::Fill(island);
     return true;
 }();
 
