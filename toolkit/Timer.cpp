@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
@@ -67,7 +68,7 @@ std::string TimeContainer::ToString() const {
 }
 
 std::uint64_t Timer::Now() {
-    const auto since = engine::Time::UtcNow().time_since_epoch();
+    const auto since = engine::WallClock::UtcNow().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 

@@ -29,7 +29,5 @@ float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float value) { S().maximumDeltaTime = std::max(value, S().fixedDeltaTime); }
 int Time::frameCount() { return S().frameCount; }
 bool Time::inFixedTimeStep() { return S().inFixedStep; }
-Time::WallClock::time_point Time::UtcNow() { return S().pinnedUtcNow.value_or(WallClock::now()); }
-void Time::SetUtcNow(std::optional<WallClock::time_point> pinned) { S().pinnedUtcNow = pinned; }
 
 }  // namespace engine

@@ -1,6 +1,4 @@
 #pragma once
-#include <chrono>
-#include <optional>
 
 namespace engine {
 
@@ -24,11 +22,6 @@ public:
     static int frameCount();
     static bool inFixedTimeStep();
 
-    // The wall clock (UTC). Tests may pin it with SetUtcNow; Reset goes back to the system clock.
-    using WallClock = std::chrono::system_clock;
-    static WallClock::time_point UtcNow();
-    static void SetUtcNow(std::optional<WallClock::time_point> pinned);
-
     // World side.
     struct State {
         double time = 0;
@@ -42,7 +35,6 @@ public:
         float maximumDeltaTime = 1.0f / 3.0f;
         int frameCount = 0;
         bool inFixedStep = false;
-        std::optional<WallClock::time_point> pinnedUtcNow;
     };
     static State& Mutable();
     static void Reset();

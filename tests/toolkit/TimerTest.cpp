@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,7 @@ class TimerTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Time::SetUtcNow(engine::Time::WallClock::time_point(1'700'000'000'000ms));
+        engine::WallClock::Pin(engine::WallClock::Clock::time_point(1'700'000'000'000ms));
         root = Make("Timer");
         auto* textObject = Make("Text");
         textObject->transform()->SetParent(root->transform());
@@ -50,8 +51,11 @@ protected:
         auto* imageObject = Make("Fill");
         imageObject->transform()->SetParent(root->transform());
         image = imageObject->AddComponent<engine::Image>();
+        // Designer values are in place before the timer is created, as from a scene file.
+        root->SetActive(false);
         timer = root->AddComponent<Timer>();
         timer->id = "Chest";
+        root->SetActive(true);
     }
     std::string Stored() const { return engine::PlayerPrefs::GetString("TimerChest"); }
 
