@@ -18,14 +18,14 @@ import json
 import os
 import sys
 
-from scenes import boosters, character, enemies, managers, materials, quests, ui_island, world  # noqa: F401
+from scenes import boosters, character, enemies, managers, materials, pets, quests, ui_island, world  # noqa: F401
 from scenes.data import DESC, TOOLS
 from scenes.doc import prefab_path
 from scenes.registry import PREFABS
 from scenes.island import scene_island, scene_loader
 
 # Folders whose every file the tool writes; anything else found there is stale.
-GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies"]
+GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies", "settings/pets"]
 
 
 def generate():
@@ -42,6 +42,7 @@ def generate():
     files.update(materials.files())
     files.update(enemies.files())
     files.update(quests.files())
+    files.update(pets.files())
     fixtures = {}
     for island in DESC.get("fixtures", []):
         fixtures[island["scene"] + ".json"] = scene_island(1, island, DESC["flags"]).text()

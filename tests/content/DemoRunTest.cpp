@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameStatics.h"
+#include "content/ShippedGame.h"
 
 #include <algorithm>
 #include <set>
@@ -40,11 +41,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         ResetStatics();
-        std::string error;
-        const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
-        ASSERT_TRUE(build) << error;
-        int index = 0;
-        for (const auto& path : (*build)["scenes"]) engine::SceneManager::RegisterScene(index++, path.get<std::string>());
+        ASSERT_TRUE(shipped_game::RegisterScenes());
     }
     void TearDown() override {
         engine::InputSystem::Get().SetScriptedJoystick({});
@@ -61,15 +58,7 @@ protected:
 
     // Starts the game in scene 0 and waits for the loader to hand over; the build index of the island.
     int StartGame() {
-        std::string error;
-        EXPECT_NE(engine::SceneManager::LoadSceneNow(0, engine::LoadSceneMode::Single, error), nullptr) << error;
-        for (int frame = 0; frame < 600; ++frame) {
-            Step(1);
-            if (!engine::SceneManager::GetSceneByBuildIndex(0) && GameController::Instance()) break;
-        }
-        EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the loader unloads itself";
-        engine::Scene* island = engine::SceneManager::GetActiveScene();
-        return island ? island->buildIndex() : -1;
+        return shipped_game::StartGame([this] { Step(1); });
     }
 
     // Quits the way the host does, then starts a fresh process state on the same data folder.
