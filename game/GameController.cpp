@@ -31,7 +31,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
-#include "progression/EventsPet.h"
+#include "game/EventsPet.h"
 #include "shell/BirdsController.h"
 
 ISLE_TYPE(GameController) {

@@ -13,6 +13,7 @@
 #include "game/CameraFollow.h"
 #include "game/CameraTriggers.h"
 #include "game/EventManager.h"
+#include "game/EventsPet.h"
 #include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
@@ -20,6 +21,7 @@
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
 #include "game/PlayerTag.h"
+#include "game/ScenePet.h"
 
 ISLE_TYPE(LiftController) {
     type.Base<engine::Behaviour>()
@@ -39,9 +41,6 @@ void PlayLiftSound(bool enter) {
     else
         Feedback<SoundCues>::Get().Play(SoundCue::LiftExit);
 }
-// The pet's ride and the elevator event arrive with the pets.
-void PetInElevator(bool /*state*/) {}
-
 }  // namespace
 
 void LiftController::InitializeLifts() {
@@ -186,6 +185,7 @@ bool LiftController::SelectNextFloor(int thisIndex) {
         if (!self) return;
         self->KillRide();
         CameraFollow::SetDefaultParent();
+        ScenePet::Carry(nullptr);
     });
     return true;
 }
@@ -207,7 +207,7 @@ void LiftController::OnWalkEnd(int thisIndex, int nextIndex) {
             }
     }));
     PlayLiftSound(true);
-    PetInElevator(true);
+    EventsPet::CallOnUpdateInElevator(true);
     GameController::CallOnUpdateStateMarkets(true);
     currentPointMovement = floorPoint[nextIndex]->position();
     movementLift = engine::TweenExt::DOMoveY(transform(), floorPoint[nextIndex]->position().y, D / LiftRide::Speed() / m)
@@ -242,7 +242,8 @@ void LiftController::CompleteLiftMovement(int thisIndex, int nextIndex) {
         GameController::CallOnUpdateStateMarkets(false);
     }
     PlayerController::SetLiftMovement(false);
-    PetInElevator(false);
+    EventsPet::CallOnUpdateInElevator(false);
+    ScenePet::Carry(nullptr);
     PlayerController* player = PlayerController::Instance();
     if (playerRB && player) {
         if (player->transform()->parent() == transform()) player->transform()->SetParent(nullptr, true);

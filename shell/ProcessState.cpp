@@ -5,6 +5,7 @@
 #include "game/CameraTriggers.h"
 #include "game/EventManager.h"
 #include "game/EventsJsonSaver.h"
+#include "game/EventsPet.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "game/LevelSpawner.h"
@@ -15,6 +16,7 @@
 #include "game/SaveDataManager.h"
 #include "modules/ObjectPool.h"
 #include "progression/BoosterController.h"
+#include "progression/EventsPetShop.h"
 #include "progression/EventsSkin.h"
 #include "shell/AdController.h"
 #include "shell/CrossPromoManager.h"
@@ -60,6 +62,7 @@ void ResetGame() {
     GameController::_onStateMarkets.Clear();
     EventManager::ClearAllActions();
     EventsJsonSaver::OnSave.Clear();
+    EventsPet::Clear();
     FlashLightEvents::OnActiveFlashLightCharacter.Clear();
     LiftController::ClearLifts();
     LiftController::ResetCounterOpenFloor();
@@ -88,6 +91,7 @@ void ResetEconomy() { OilPumpPanel::CostMinePumpOpen = 0; }
 void ResetProgression() {
     BoosterController::IsDoubleGemBooster = false;
     EventsSkin::OnUpdateSkin.Clear();
+    EventsPetShop::Clear();
 }
 
 void ResetShell() {
