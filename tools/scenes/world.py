@@ -201,8 +201,7 @@ def prefab_idle_tower():
              shape(d, "Head", tower, "Cube", "pump", [0, 2.7, 0.5], [1.4, 0.3, 1.4])]
     tank_object, _, liquid = tower_tank(d, "TankFrame", root, 2.3)
     d.find(tank_object)["active"] = False
-    # The second tank stands clear of the collection zone, so what it gives is its own.
-    second, second_tank, second_liquid = tower_tank(d, "SecondTank", root, -3.2)
+    second, second_tank, second_liquid = tower_tank(d, "SecondTank", root, -2.3)
     d.add(second_tank, d.comp("BoxCollider", {"isTrigger": True, "size": [1.6, 3, 1.6]}),
           d.comp("IdleIncomeX2", {"boxMeshCreator": ref(second_liquid), "tank": ref(liquid)}))
     del second
