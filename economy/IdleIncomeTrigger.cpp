@@ -72,7 +72,7 @@ void IdleIncomeTrigger::SetIncomeValue(const std::string& lastQuit) {
     engine::Ptr<IdleIncomeTrigger> self(this);
     engine::Tween::DelayedCall(1.2f, [self, lastQuit] {
         if (!self) return;
-        const float hours = OfflineHours(lastQuit, engine::WallClock::Now());
+        const float hours = OfflineHours(lastQuit, engine::WallClock::Clock::to_time_t(engine::WallClock::UtcNow()));
         const double amount = std::trunc(GameSettings::GetIdleIncome(GameController::LevelIdleIncoming).ProductionUpgrade * hours);
         if (IdleIncomeTankOil* t = self->Tank()) t->IncomeValue(amount, true);
     }).SetLink(this);

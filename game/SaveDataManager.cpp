@@ -73,7 +73,7 @@ void SaveDataManager::ResetCache() {
 }
 
 std::string SaveDataManager::NowText() {
-    const std::time_t now = engine::WallClock::Now();
+    const std::time_t now = engine::WallClock::Clock::to_time_t(engine::WallClock::UtcNow());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char buf[32];

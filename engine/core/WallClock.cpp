@@ -1,22 +1,14 @@
 #include "engine/core/WallClock.h"
 
-#include <chrono>
-#include <cmath>
-
 namespace engine {
 namespace {
-double gOffset = 0;
+std::optional<WallClock::Clock::time_point>& Pinned() {
+    static std::optional<WallClock::Clock::time_point> pinned;
+    return pinned;
 }
+}  // namespace
 
-std::time_t WallClock::Now() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    return now + static_cast<std::time_t>(gOffset);
-}
-
-void WallClock::Advance(double seconds) {
-    if (std::isfinite(seconds)) gOffset += seconds;
-}
-
-void WallClock::Reset() { gOffset = 0; }
+WallClock::Clock::time_point WallClock::UtcNow() { return Pinned().value_or(Clock::now()); }
+void WallClock::Pin(std::optional<Clock::time_point> pinned) { Pinned() = pinned; }
 
 }  // namespace engine

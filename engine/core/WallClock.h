@@ -1,16 +1,16 @@
 #pragma once
-#include <ctime>
+#include <chrono>
+#include <optional>
 
 namespace engine {
 
-// The real-world time the game reads (quit times, time away). It is the system clock, moved on by
-// `Advance` so a test can play an absence between quitting and starting again; the offset lasts
-// across worlds until `Reset`.
+// The wall clock (UTC). Tests may pin it; a new world goes back to the system clock.
 class WallClock {
 public:
-    static std::time_t Now();
-    static void Advance(double seconds);
-    static void Reset();
+    using Clock = std::chrono::system_clock;
+    static Clock::time_point UtcNow();
+    static void Pin(std::optional<Clock::time_point> pinned);
+    static void Reset() { Pin(std::nullopt); }
 };
 
 }  // namespace engine

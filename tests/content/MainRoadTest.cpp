@@ -200,7 +200,7 @@ TEST_F(MainRoad, ANightAwayFillsTheTowerAndAVideoBringsUpTheSecondTank) {
     ASSERT_TRUE(GameController::IdleOpen);
 
     QuitAndRestart();
-    engine::WallClock::Advance(8 * 3600.0);
+    engine::WallClock::Pin(engine::WallClock::UtcNow() + std::chrono::hours(8));
     ASSERT_EQ(StartGame(), 1);
     RunFor(2.0f);  // the time away is paid a moment after the island loads
     tower = engine::FindObjectOfType<IdleIncomeTrigger>();

@@ -8,7 +8,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
@@ -24,7 +23,6 @@ namespace testing_support {
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WallClock::Reset();
         engine::Application::SetPersistentDataPath(data.path().string());
         engine::PlayerPrefs::Open(data.path());
         world = std::make_unique<engine::World>();
