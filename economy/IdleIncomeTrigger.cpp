@@ -8,6 +8,7 @@
 #include "economy/ParticleValuesSpawner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tween.h"
@@ -70,7 +71,7 @@ void IdleIncomeTrigger::SetIncomeValue(const std::string& lastQuit) {
     engine::Ptr<IdleIncomeTrigger> self(this);
     engine::Tween::DelayedCall(1.2f, [self, lastQuit] {
         if (!self) return;
-        const float hours = OfflineHours(lastQuit, std::time(nullptr));
+        const float hours = OfflineHours(lastQuit, engine::WallClock::Clock::to_time_t(engine::WallClock::UtcNow()));
         const double amount = std::trunc(GameSettings::GetIdleIncome(GameController::LevelIdleIncoming).ProductionUpgrade * hours);
         if (IdleIncomeTankOil* t = self->Tank()) t->IncomeValue(amount, true);
     }).SetLink(this);
