@@ -18,7 +18,7 @@ import json
 import os
 import sys
 
-from scenes import boosters, character, enemies, managers, materials, quests, ui_island, world  # noqa: F401
+from scenes import balance, boosters, character, enemies, managers, materials, quests, ui_island, world  # noqa: F401
 from scenes.data import DESC, TOOLS
 from scenes.doc import prefab_path
 from scenes.registry import PREFABS
@@ -40,6 +40,7 @@ def generate():
         scenes.append(path)
     files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
     files.update(materials.files())
+    files.update(balance.files())
     files.update(enemies.files())
     files.update(quests.files())
     fixtures = {}

@@ -294,7 +294,7 @@ TEST_F(ShippedRun, QuitDuringTheDepartureStartsAgainOnTheDock) {
     NextLevelTrigger* pier = engine::FindObjectOfType<NextLevelTrigger>();
     ASSERT_TRUE(dock && pier);
     const engine::Vector3 dockAt = pier->transform()->position();
-    ASSERT_TRUE(WalkTo(dockAt, [&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, step))
+    ASSERT_TRUE(demo_run_test::WalkTo(dockAt, [&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, step))
         << "the dock offered no departure";
     ASSERT_FALSE(dock->isBuy) << "the drained island sails for free";
     RunFor(1.0f);  // the panel's show animation
@@ -308,6 +308,10 @@ TEST_F(ShippedRun, QuitDuringTheDepartureStartsAgainOnTheDock) {
     RunFor(7.0f);
     ASSERT_EQ(log.Count("CURRENT INDEX"), 0) << "the ship is still sailing";
     ASSERT_LT(PlayerController::Position().z, -12.0f) << "the character sits on the ship, off the island";
+    ASSERT_TRUE(pier->ship);
+    EXPECT_TRUE(PlayerController::Object()->transform()->IsChildOf(pier->ship->transform()))
+        << "the ship sailed without the character";
+    EXPECT_LT(PlayerController::Position().x, pier->transform()->position().x - 10) << "the character stayed by the pier";
 
     world->SendApplicationFocus(false);
     QuitAndRestart();

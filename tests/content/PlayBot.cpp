@@ -6,11 +6,18 @@
 #include <sstream>
 
 #include "economy/GemShopTrigger.h"
+#include "economy/IdleIncomeOpenPanelTrigger.h"
+#include "economy/IdleIncomePanel.h"
+#include "economy/IdleIncomeTrigger.h"
+#include "economy/MineUpgradePanel.h"
+#include "economy/MineUpgradeTrigger.h"
 #include "economy/OilPumpPanel.h"
 #include "economy/OilPumpTrigger.h"
 #include "economy/OilShopTrigger.h"
 #include "economy/ToolsPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -21,6 +28,8 @@
 #include "game/RandomizeGemsSpawn.h"
 #include "game/InventoryController.h"
 #include "game/LiftController.h"
+#include "game/NextLevelTrigger.h"
+#include "game/StartNewLevel.h"
 #include "game/PlayerController.h"
 
 namespace testing_support {
@@ -44,7 +53,8 @@ T* Find() {
     return engine::FindObjectOfType<T>(true);
 }
 
-bool TankFull() { return InventoryController::GetUnusedOil() < 0.5; }
+// The tank takes no more from a pump.
+bool TankFull() { return !InventoryController::OilTake(); }
 
 }  // namespace
 
@@ -124,6 +134,21 @@ std::vector<OilPumpTrigger*> PlayBot::Pumps(int floor) {
 }
 
 PlayBot::Result PlayBot::WalkTo(Vector3 target, const std::string& what, float near, float limit) {
+    // The lift cabin on the base takes whoever walks in down the shaft: a way across it goes round.
+    if (LiftController* lift = Lift(); lift && OnBase() && !Riding()) {
+        const Vector3 cabin = lift->transform()->position();
+        const Vector3 from = At();
+        const Vector3 way{target.x - from.x, 0, target.z - from.z};
+        const float length = way.magnitude();
+        const float along = length > 0 ? std::clamp(((cabin.x - from.x) * way.x + (cabin.z - from.z) * way.z) / (length * length), 0.0f, 1.0f) : 0.0f;
+        const Vector3 closest{from.x + way.x * along, 0, from.z + way.z * along};
+        const auto flat = [](Vector3 a, Vector3 b) { return Vector3{a.x - b.x, 0, a.z - b.z}.magnitude(); };
+        if (flat(target, cabin) > 1.4f && flat(from, cabin) > 1.4f && flat(closest, cabin) < 1.4f) {
+            const float side = from.x + target.x >= 2 * cabin.x ? 1.0f : -1.0f;
+            if (auto round = WalkTo(cabin + Vector3{2.5f * side, 0, 0}, "the way round the lift cabin", 0.5f, limit); !round)
+                return round;
+        }
+    }
     const bool there = RunUntil([&] {
         const Vector3 d{target.x - At().x, 0, target.z - At().z};
         if (d.magnitude() < near || Riding()) return true;
@@ -211,7 +236,7 @@ PlayBot::Result PlayBot::GoToFloor(int floor) {
 PlayBot::Result PlayBot::DrainPump(OilPumpTrigger& pump) {
     const engine::Ptr<OilPumpTrigger> alive(&pump);
     const std::string what = "the pump " + std::to_string(pump.HoleIndex + 1) + " of floor " + std::to_string(pump.floorNumber);
-    if (auto walked = WalkAlongFloor(pump.transform()->position().x, what, 0.4f); !walked) return walked;
+    if (auto walked = WalkAlongFloor(pump.transform()->position().x, what, 0.4f, 400); !walked) return walked;
     if (!pump.IsBought()) {
         auto* panel = Find<OilPumpPanel>();
         if (!panel) return ::testing::AssertionFailure() << "the island has no pump panel";
@@ -240,7 +265,8 @@ PlayBot::Result PlayBot::Sell(const char* what, const std::function<bool()>& don
     return ::testing::AssertionSuccess();
 }
 
-PlayBot::Result PlayBot::BuyTools() {
+PlayBot::Result PlayBot::BuyTools(double reserve) {
+    if (auto up = GoToBase(); !up) return up;
     auto* shop = Find<ToolsShopTrigger>();
     auto* panel = Find<ToolsPanel>();
     if (!shop || !panel) return ::testing::AssertionFailure() << "the island has no tool shop";
@@ -260,7 +286,7 @@ PlayBot::Result PlayBot::BuyTools() {
         for (int round = 0; round < 20; ++round) {
             const auto price = ReadPrice(tool.price);
             if (!price) return ::testing::AssertionFailure() << "the price of " << tool.name << " is not shown";
-            if (*price > InventoryController::Money.Value()) break;
+            if (*price > InventoryController::Money.Value() - reserve) break;
             const int before = *tool.level;
             if (auto tapped = Tap(tool.button, std::string("the upgrade button of ") + tool.name); !tapped) return tapped;
             if (!RunUntil([&] { return *tool.level > before; }, 2))
@@ -273,7 +299,7 @@ PlayBot::Result PlayBot::BuyTools() {
     return ::testing::AssertionSuccess();
 }
 
-PlayBot::Result PlayBot::SellAndUpgrade() {
+PlayBot::Result PlayBot::SellAndUpgrade(bool tools) {
     if (auto up = GoToBase(); !up) return up;
     auto* oil = Find<OilShopTrigger>();
     auto* gems = Find<GemShopTrigger>();
@@ -282,7 +308,7 @@ PlayBot::Result PlayBot::SellAndUpgrade() {
         return sold;
     if (auto sold = Sell("the gem stall", [] { return InventoryController::CountGems() <= 0; }, gems->transform()->position()); !sold)
         return sold;
-    return BuyTools();
+    return tools ? BuyTools() : ::testing::AssertionSuccess();
 }
 
 PlayBot::Result PlayBot::ClearFloor(int floor) {
@@ -291,7 +317,7 @@ PlayBot::Result PlayBot::ClearFloor(int floor) {
         for (int trip = 0; alive && (alive->CountOil() > 0 || !alive->IsBought()); ++trip) {
             if (trip > 20) return ::testing::AssertionFailure() << "the pumps of floor " << floor << " never run dry";
             if (TankFull())
-                if (auto sold = SellAndUpgrade(); !sold) return sold;
+                if (auto sold = SellAndUpgrade(false); !sold) return sold;
             if (auto down = GoToFloor(floor); !down) return down;
             if (auto drained = DrainPump(*alive); !drained) return drained;
         }
@@ -302,9 +328,110 @@ PlayBot::Result PlayBot::ClearFloor(int floor) {
         if (block->floorNumber == floor) end = std::max(end, block->transform()->position().x);
     if (end < At().x - 100) return ::testing::AssertionSuccess();
     if (TankFull())
-        if (auto sold = SellAndUpgrade(); !sold) return sold;
+        if (auto sold = SellAndUpgrade(false); !sold) return sold;
     if (auto down = GoToFloor(floor); !down) return down;
     return WalkAlongFloor(end, "the far end of floor " + std::to_string(floor), 0.4f, 240);
+}
+
+PlayBot::Result PlayBot::BuyNextFloor(double& nextPrice) {
+    nextPrice = 0;
+    auto* pad = Find<MineUpgradeTrigger>();
+    auto* panel = Find<MineUpgradePanel>();
+    if (!pad || !panel) return ::testing::AssertionFailure() << "the island has no floor upgrade";
+    if (auto up = GoToBase(); !up) return up;
+    if (auto walked = WalkTo(pad->transform()->position(), "the floor upgrade pad", 0.4f); !walked) return walked;
+    if (!RunUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 3))
+        return ::testing::AssertionFailure() << "the floor upgrade's panel does not open: " << Where();
+    Wait(0.6f);
+    const int before = LiftController::CounterOpensFloor();
+    const auto price = ReadPrice(panel->costUpgrade.get());
+    if (!price || !panel->buttonBuy || !panel->buttonBuy->gameObject()->activeInHierarchy())
+        return ::testing::AssertionFailure()
+               << "the floor upgrade offers no floor " << before + 1 << " for money: it says \""
+               << (panel->value ? panel->value->text : std::string()) << "\", credit price \""
+               << (panel->costCreditUpgrade ? panel->costCreditUpgrade->text : std::string()) << "\"; " << Where();
+    if (*price > InventoryController::Money.Value())
+        return ::testing::AssertionFailure() << "floor " << before + 1 << " costs " << *price << ", more than the money: " << Where();
+    if (auto tapped = Tap(panel->buttonBuy.get(), "the floor's buy button"); !tapped) return tapped;
+    if (!RunUntil([&] { return LiftController::CounterOpensFloor() > before; }, 2))
+        return ::testing::AssertionFailure() << "tapping the floor's buy button for " << *price << " opened no floor: " << Where();
+    Wait(0.3f);
+    if (LiftController::Levels()) {
+        const bool credit = !panel->buttonBuy->gameObject()->activeInHierarchy();
+        const auto next = ReadPrice(credit ? panel->costCreditUpgrade.get() : panel->costUpgrade.get());
+        if (!next) return ::testing::AssertionFailure() << "the price of the floor after is not shown";
+        nextPrice = std::fabs(*next);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+PlayBot::Result PlayBot::BuyTower(bool& bought) {
+    bought = false;
+    auto* pad = Find<IdleIncomeOpenPanelTrigger>();
+    auto* panel = Find<IdleIncomePanel>();
+    if (!pad || !panel) return ::testing::AssertionFailure() << "the island has no idle tower";
+    if (auto up = GoToBase(); !up) return up;
+    if (auto walked = WalkTo(pad->transform()->position(), "the tower's pad", 0.4f); !walked) return walked;
+    if (!RunUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 3))
+        return ::testing::AssertionFailure() << "the tower's panel does not open: " << Where();
+    Wait(0.6f);
+    const auto price = ReadPrice(panel->costUpgrade.get());
+    if (!price) return ::testing::AssertionFailure() << "the tower's price is not shown";
+    if (*price > InventoryController::Money.Value()) return ::testing::AssertionSuccess();
+    const int level = GameController::LevelIdleIncoming;
+    const bool open = GameController::IdleOpen;
+    if (auto tapped = Tap(panel->buttonBuy.get(), "the tower's buy button"); !tapped) return tapped;
+    if (!RunUntil([&] { return GameController::IdleOpen != open || GameController::LevelIdleIncoming > level; }, 2))
+        return ::testing::AssertionFailure() << "tapping the tower's buy button for " << *price << " bought nothing: " << Where();
+    bought = true;
+    return ::testing::AssertionSuccess();
+}
+
+PlayBot::Result PlayBot::CollectTower(float limit) {
+    auto* tower = Find<IdleIncomeTrigger>();
+    if (!tower || !GameController::IdleOpen) return ::testing::AssertionFailure() << "no tower was built";
+    if (TankFull())
+        if (auto sold = SellAndUpgrade(false); !sold) return sold;
+    if (auto up = GoToBase(); !up) return up;
+    if (auto walked = WalkTo(tower->transform()->position() + Vector3{0, 0, 0.5f}, "the tower", 0.4f); !walked) return walked;
+    const double before = InventoryController::GetOilValue();
+    if (!RunUntil([&] { return InventoryController::GetOilValue() >= before + 1 || TankFull(); }, limit))
+        return ::testing::AssertionFailure() << "standing at the tower gave no oil: " << Where();
+    Wait(2);
+    return ::testing::AssertionSuccess();
+}
+
+PlayBot::Result PlayBot::SailOn() {
+    auto* pier = Find<NextLevelTrigger>();
+    auto* dock = Find<StartNewLevel>();
+    if (!pier || !dock) return ::testing::AssertionFailure() << "the island has no dock";
+    if (auto up = GoToBase(); !up) return up;
+    if (auto walked = WalkTo(pier->transform()->position(), "the dock", 0.5f); !walked) return walked;
+    if (!RunUntil([&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, 3))
+        return ::testing::AssertionFailure() << "the dock offers no departure: " << Where();
+    Wait(1);
+    if (dock->isBuy) {
+        const auto price = ReadPrice(dock->costText.get());
+        if (!price) return ::testing::AssertionFailure() << "the leave price is not shown";
+        if (*price > InventoryController::Money.Value())
+            return ::testing::AssertionFailure() << "leaving costs " << *price << ", more than the money, and the island is not "
+                                                 << "drained enough for a free departure: " << Where();
+    }
+    engine::Button* sail = nullptr;
+    for (auto* button : dock->currentPanel->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == "Sail") sail = button;
+    if (auto tapped = Tap(sail, "the dock's sail button"); !tapped) return tapped;
+    if (!RunUntil([&] { return pier->isAnimation; }, 2))
+        return ::testing::AssertionFailure() << "tapping the sail button started no departure: " << Where();
+    const engine::Scene* island = engine::SceneManager::GetActiveScene();
+    const int from = island ? island->buildIndex() : -1;
+    const bool arrived = RunUntil([from] {
+        const engine::Scene* now = engine::SceneManager::GetActiveScene();
+        return now && now->buildIndex() > 0 && now->buildIndex() != from && GameController::Instance() &&
+               !engine::SceneManager::GetSceneByBuildIndex(0);
+    }, 60);
+    if (!arrived) return ::testing::AssertionFailure() << "the ship never arrived at the next island: " << Where();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

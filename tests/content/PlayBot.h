@@ -55,11 +55,25 @@ public:
     // --- Play ---
     // Stands in a pump (buying it with a tap if needed) until it is dry or the tank is full.
     Result DrainPump(OilPumpTrigger& pump);
-    // On the base: sells the oil and the gems carried, then buys what the tool shop offers for the
-    // money (pick first, then the tank).
-    Result SellAndUpgrade();
+    // On the base: sells the oil and the gems carried, then (with `tools`) buys what the tool shop
+    // offers for the money (pick first, then the tank).
+    Result SellAndUpgrade(bool tools = true);
+    // At the tool shop: every pick and tank level the money pays for, at the prices it shows, keeping
+    // `reserve` of the money.
+    Result BuyTools(double reserve = 0);
     // Drains every pump of a floor, selling whenever the tank is full, and digs the floor to its end.
     Result ClearFloor(int floor);
+    // At the floor upgrade pad: opens the next floor for the price its panel shows; `nextPrice` is then
+    // the price it shows for the floor after (0 once every floor is open).
+    Result BuyNextFloor(double& nextPrice);
+    // At the tower's pad: builds the tower (or its next level) for the price its panel shows, when the
+    // money is there; whether it was bought.
+    Result BuyTower(bool& bought);
+    // Stands at the tower until oil from its tank is in the character's.
+    Result CollectTower(float limit = 120);
+    // To the dock; sails when a departure is offered that the money pays for, and waits for the next
+    // island to open.
+    Result SailOn();
 
     // Where the character stands, for failure messages.
     static std::string Where();
@@ -72,7 +86,6 @@ public:
 private:
     Result RideTo(int stop, const std::string& what);
     Result StepOutOfTheCabin();
-    Result BuyTools();
     Result Sell(const char* what, const std::function<bool()>& done, engine::Vector3 at);
 
     std::function<void()> frame_;

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
+#include "game/LiftController.h"
+#include "game/SaveDataManager.h"
 
 namespace playthrough_test {
 
@@ -48,47 +50,68 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-
-    PlayBot bot{[this] { PlayFrame(); }};
 };
 
 TEST_F(Playthrough, IslandOneByInputAlone) {
     ASSERT_EQ(StartGame(), 1) << "a fresh data folder starts on island 1";
-    const std::vector<OilPumpTrigger*> first = PlayBot::Pumps(1);
-    ASSERT_FALSE(first.empty()) << "floor 1 has pumps";
+    LiftController* lift = PlayBot::Lift();
+    ASSERT_NE(lift, nullptr);
+    const int floors = lift->CountFloors() - 1;
+    ASSERT_GT(floors, 1) << "island 1 has several floors";
+    bool tower = false;
 
-    // First half: every pump of floor 1 bought and pumped dry, the oil and gems sold, the pick upgraded.
-    ASSERT_TRUE(bot.ClearFloor(1));
-    ASSERT_TRUE(bot.SellAndUpgrade());
-    for (auto* pump : PlayBot::Pumps(1)) {
-        EXPECT_TRUE(pump->IsBought());
-        EXPECT_EQ(pump->CountOil(), 0);
+    for (int floor = 1; floor <= floors; ++floor) {
+        SCOPED_TRACE("floor " + std::to_string(floor));
+        ASSERT_EQ(LiftController::CounterOpensFloor(), floor);
+        // Every pump of the floor bought and pumped dry, the ground dug to the floor's end, all sold.
+        ASSERT_TRUE(bot.ClearFloor(floor));
+        for (auto* pump : PlayBot::Pumps(floor)) {
+            EXPECT_TRUE(pump->IsBought());
+            EXPECT_EQ(pump->CountOil(), 0);
+        }
+        if (tower) {
+            ASSERT_TRUE(bot.CollectTower());
+        }
+        ASSERT_TRUE(bot.SellAndUpgrade(false));
+        // The money goes to the next floor first; the tools get what the floor after leaves over, and
+        // the tower is built once every floor is open.
+        double nextFloor = 0;
+        if (floor < floors) {
+            ASSERT_TRUE(bot.BuyNextFloor(nextFloor));
+        }
+        if (!tower && !LiftController::Levels()) {
+            ASSERT_TRUE(bot.BuyTower(tower));
+        }
+        ASSERT_TRUE(bot.BuyTools(nextFloor));
+
+        if (floor == (floors + 1) / 2) {
+            // Halfway: quit and start again on the same data folder; the island comes back as it was left.
+            bot.Wait(1);
+            EXPECT_TRUE(CountersAtRest());
+            const Snapshot before = Take();
+            const int open = LiftController::CounterOpensFloor();
+            QuitAndRestart();
+            ASSERT_EQ(StartGame(), 1);
+            const Snapshot after = Take();
+            EXPECT_LT(engine::Vector3::Distance(after.at, before.at), 0.05f);
+            EXPECT_EQ(after.money, before.money);
+            EXPECT_EQ(after.oil, before.oil);
+            EXPECT_EQ(after.gems, before.gems);
+            EXPECT_EQ(after.pick, before.pick);
+            EXPECT_EQ(after.tank, before.tank);
+            EXPECT_EQ(after.pumps, before.pumps);
+            EXPECT_EQ(LiftController::CounterOpensFloor(), open);
+            EXPECT_EQ(GameController::IdleOpen, tower);
+        }
     }
+    ASSERT_TRUE(tower) << "the tower was never affordable";
     EXPECT_GE(GameController::GamePickLevel, 1) << "the pick was upgraded with money";
-    bot.Wait(1);
-    EXPECT_TRUE(CountersAtRest());
+    std::printf("[ playthrough ] island 1 played for %.0f s of game time (%.1f min); upgrades: %zu\n", bot.seconds(),
+                bot.seconds() / 60, bot.upgrades().size());
 
-    // Quit and start again on the same data folder: the island comes back as it was left.
-    const Snapshot before = Take();
-    QuitAndRestart();
-    ASSERT_EQ(StartGame(), 1);
-    const Snapshot after = Take();
-    EXPECT_LT(engine::Vector3::Distance(after.at, before.at), 0.05f);
-    EXPECT_EQ(after.money, before.money);
-    EXPECT_EQ(after.oil, before.oil);
-    EXPECT_EQ(after.gems, before.gems);
-    EXPECT_EQ(after.pick, before.pick);
-    EXPECT_EQ(after.tank, before.tank);
-    EXPECT_EQ(after.pumps, before.pumps);
-
-    // Second half, from the restored island: the rest of floor 1 dug for its gems, sold, upgraded.
-    ASSERT_TRUE(bot.ClearFloor(1));
-    ASSERT_TRUE(bot.SellAndUpgrade());
-    EXPECT_EQ(InventoryController::GetOilValue(), 0);
-    EXPECT_EQ(InventoryController::CountGems(), 0);
-    EXPECT_FALSE(bot.upgrades().empty()) << "the money bought tool upgrades";
-    std::printf("[ playthrough ] island 1 played for %.0f s of game time; upgrades bought: %zu\n", bot.seconds(),
-                bot.upgrades().size());
+    // The island is done: sail on from the dock and arrive on the next island.
+    ASSERT_TRUE(bot.SailOn());
+    EXPECT_EQ(SaveDataManager::GetSaveGameData().indexLevel, 1) << "the second island is the one saved";
     EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
 }
 
