@@ -147,12 +147,12 @@ TEST_F(ShippedRun, DemoBuysAPumpSellsTheTankAndUpgradesThePick) {
     OilPumpTrigger* pump = FirstPump();
     ASSERT_NE(pump, nullptr);
     EXPECT_TRUE(pump->IsBought());
-    EXPECT_EQ(pump->CountOil(), 0) << "the tank took the whole pump";
-    EXPECT_EQ(InventoryController::GetOilValue(), 0) << "the oil was sold";
+    EXPECT_EQ(pump->CountOil(), 0) << "two tanks took the whole pump";
+    EXPECT_GT(InventoryController::GetOilValue(), 0) << "the second tank is carried";
     EXPECT_EQ(InventoryController::CountGems(), 0) << "the gems were sold";
     EXPECT_EQ(GameController::GamePickLevel, 1);
     EXPECT_GT(InventoryController::Money.Value(), 60) << "more than the start money after buying";
-    EXPECT_EQ(GameController::GameType(), GameType::Base) << "the run ended back on the base";
+    EXPECT_EQ(GameController::GameType(), GameType::Mine) << "the run ended at the pump";
     const std::string analytics = ReadText(*folder / "analytics.jsonl");
     EXPECT_NE(analytics.find("level_start_0"), std::string::npos);
     EXPECT_EQ(analytics.find("click_ad_"), std::string::npos) << "the demo pays with money, it watches no video";
