@@ -13,12 +13,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/SkinChangerController.h"
-#include "shell/GameplaySounds.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(IdleIncomeTrigger) {
     type.Base<engine::Behaviour>()
@@ -33,8 +32,8 @@ double IdleIncomeTrigger::RatePerHour() {
 }
 
 double IdleIncomeTrigger::SkinBonusFactor() {
-    if (ABSettings::IsBuffsV2()) return 1.0 + SkinChangerController::PartBonus(&BuffSkin::BuffCountIncomeOilValue);
-    if (ABSettings::IsBuffsV1()) return 1.0 + SkinChangerController::OutfitBonus(&BuffKitSkin::BuffCountIncomeIdleValue);
+    if (ABSettings::IsBuffsV2()) return 1.0 + Feedback<SkinBonuses>::Get().Part(SkinBuff::CountIncomeOil);
+    if (ABSettings::IsBuffsV1()) return 1.0 + Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CountIncomeIdle);
     return 1.0;
 }
 
@@ -139,20 +138,16 @@ void IdleIncomeTrigger::Update() {
     if (amount < 1) return;
     oil[OilIndex] += amount;
     t->IncomeValue(-amount, false);
-    GameplaySounds::OnIdleTakeOil();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleTakeOil);
     InventoryController::Oil.InvokeUpdate();
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(TypeQuest::OilPump) && quest->GoalQuest())
-        quest->GoalQuest()->NextGoal(static_cast<float>(amount));
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::OilPump, static_cast<float>(amount));
     ParticleValuesSpawner::SpawnOilParticles(amount);
 }
 
 void IdleIncomeTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = true;
+    if (IsPlayer(other)) isPlayer = true;
 }
 
 void IdleIncomeTrigger::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = false;
+    if (IsPlayer(other)) isPlayer = false;
 }

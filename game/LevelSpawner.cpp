@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/FeedbackServices.h"
 #include "game/LevelController.h"
 #include "game/SaveDataManager.h"
-#include "shell/PublisherSdk.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(LevelSpawner) { type.Base<engine::Behaviour>().Order(-40).Field("currentLevel", &LevelSpawner::currentLevel); }
@@ -26,8 +26,8 @@ int LevelSpawner::GetIndexSpawnLevel(int millisecond) {
     const int i = std::max(0, save.indexLevel);
     int a = i - 2;
 
-    if (i == 2 || (i > 3 && i % 5 == 4)) PublisherSdk::SendCustomEvent("island_reached_" + std::to_string(i + 1));
-    PublisherSdk::SendProgressEvent(PublisherSdk::ProgressStatus::Start, "island_reached", i + 1);
+    if (i == 2 || (i > 3 && i % 5 == 4)) Feedback<AnalyticsEvents>::Get().Custom("island_reached_" + std::to_string(i + 1));
+    Feedback<AnalyticsEvents>::Get().Progress(ProgressStatus::Start, "island_reached", i + 1);
 
     if (i == 0 || !SaveDataManager::IsFirstGameStarted()) return 1;
     if (i == 1) {

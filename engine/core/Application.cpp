@@ -36,6 +36,7 @@ struct State {
 };
 
 State& S() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static State state;
     return state;
 }
@@ -120,6 +121,11 @@ bool Application::SetPersistentDataPath(const std::string& path) {
         return false;
     }
     return true;
+}
+
+void Application::Reset() {
+    S() = State{};
+    DataFiles::SetFolder({});
 }
 
 int Application::targetFrameRate() { return S().targetFrameRate; }

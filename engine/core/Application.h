@@ -51,6 +51,8 @@ public:
     static bool IsQuitRequested();
     // The frame loop clears a handled request (and tests between cases).
     static void ClearQuitRequest();
+    // Back to how the process starts (default data folder, frame rate, reachability, link handler).
+    static void Reset();
 
     static bool isPlaying() { return true; }
 };

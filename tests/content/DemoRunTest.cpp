@@ -2,7 +2,6 @@
 // quitting and starting again, and the island sequence.
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
 
 #include <algorithm>
 #include <fstream>
@@ -46,6 +45,7 @@
 #include "game/SaveDataManager.h"
 #include "game/StartPanel.h"
 #include "content/ShippedGame.h"
+#include "shell/ProcessState.h"
 
 namespace demo_run_test {
 
@@ -76,10 +76,10 @@ protected:
         options.inputFile = (engine::AssetDatabase::ContentRoot() / "demo/oil-run.input").string();
         options.seconds = seconds;
         EXPECT_EQ(engine::GameHost::Run(host, options), 0);
-        engine::SceneManager::sceneLoaded().Clear();
-        engine::SceneManager::sceneUnloaded().Clear();
-        ResetStatics();
+        ProcessState::Reset();
+        engine::Application::SetPersistentDataPath(folder->string());
         engine::PlayerPrefs::Open(*folder);
+        RegisterScenes();
         world = std::make_unique<engine::World>();
     }
 

@@ -19,16 +19,17 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Random.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/GameController.h"
-#include "game/GameStatics.h"
 #include "game/LevelController.h"
 #include "game/LiftController.h"
 #include "game/PlayerController.h"
 #include "game/SaveDataManager.h"
+#include "shell/ProcessState.h"
 #include "support/WorldFixture.h"
 
 namespace testing_support {
@@ -37,7 +38,10 @@ class ShippedGame : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        ResetStatics();
+        RegisterScenes();
+    }
+    // The shipped build list, as islemine registers it.
+    void RegisterScenes() {
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
         ASSERT_TRUE(build) << error;
@@ -50,11 +54,6 @@ protected:
         SaveDataManager::ResetCache();
         LiftController::ClearLifts();
         WorldFixture::TearDown();
-    }
-
-    static void ResetStatics() {
-        game_test::ResetGameStatics();
-        PlayerController::SetLiftMovement(false);
     }
 
     // One frame as islemine's frame loop runs it headless (its frame step follows the game's frame rate).
@@ -76,17 +75,18 @@ protected:
         return island ? island->buildIndex() : -1;
     }
 
-    // Quits the way the host does, then starts a fresh process state on the same data folder.
+    // Quits the way the host does, then starts a fresh process state on the same data folder. The
+    // random stream carries on, so a seeded run stays reproducible.
     void QuitAndRestart() {
         world->SendApplicationPause(true);
         world->SendApplicationQuit();
         world.reset();
-        engine::PlayerPrefs::Close();
-        engine::SceneManager::sceneLoaded().Clear();
-        engine::SceneManager::sceneUnloaded().Clear();
-        ResetStatics();
+        const auto random = engine::Random::state();
+        ProcessState::Reset();
+        engine::Random::SetState(random);
         engine::Application::SetPersistentDataPath(folder->string());
         engine::PlayerPrefs::Open(*folder);
+        RegisterScenes();
         world = std::make_unique<engine::World>();
     }
 
