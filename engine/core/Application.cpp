@@ -130,6 +130,10 @@ void Application::Reset() {
 
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+float Application::FixedFrameInterval() {
+    const int fps = targetFrameRate();
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
+}
 int Application::vSyncCount() { return S().vSyncCount; }
 void Application::SetVSyncCount(int count) { S().vSyncCount = count; }
 

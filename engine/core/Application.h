@@ -27,6 +27,9 @@ public:
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // The frame step of runs that do not follow the wall clock (headless, scripted input):
+    // 1 / targetFrameRate, or 1/60 s while no rate is set.
+    static float FixedFrameInterval();
     static int vSyncCount();
     static void SetVSyncCount(int count);
 
