@@ -23,14 +23,16 @@ bool ParseCount(const std::string& text, long long& out) {
 
 const char* CommandLine::Usage() {
     return "usage: islemine [--headless] [--data DIR] [--seconds S] [--frames N] [--input FILE]\n"
-           "                [--screenshot FILE] [--fullscreen]\n"
+           "                [--screenshot FILE] [--fullscreen] [--verbose] [--log FILE]\n"
            "  --headless         run without a window (also when no display is present)\n"
            "  --data DIR         folder for saved progress (default: the user's data folder)\n"
            "  --seconds S        stop after S seconds of frame time\n"
            "  --frames N         stop after N frames\n"
            "  --input FILE       play scripted input from FILE\n"
            "  --screenshot FILE  write the last frame as PNG\n"
-           "  --fullscreen       open the window full screen\n";
+           "  --fullscreen       open the window full screen\n"
+           "  --verbose          show every log line (default: warnings, errors and the run's status)\n"
+           "  --log FILE         write the full log to FILE\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +50,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data") {
@@ -80,6 +84,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
             cl.run.screenshot = *v;
+        } else if (a == "--log") {
+            const std::string* v = value("--log");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--log needs a file";
+                return std::nullopt;
+            }
+            cl.logFile = *v;
         } else {
             error = "unknown flag '" + a + "'";
             return std::nullopt;

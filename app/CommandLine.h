@@ -11,6 +11,8 @@ struct CommandLine {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
+    bool verbose = false;
+    std::string logFile;  // empty: no log file
 
     // Parses argv; on a bad flag returns nullopt and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

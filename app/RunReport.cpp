@@ -42,11 +42,11 @@ void RunReport::Update() {
     const int minute = static_cast<int>(elapsed / 60.0);
     if (minute <= reported) return;
     reported = minute;
-    engine::Log::Info(StatusLine(minute * 60.0));
+    engine::Log::Status(StatusLine(minute * 60.0));
 }
 
 void RunReport::OnApplicationQuit() {
-    engine::Log::Info(StatusLine(elapsed) + " (end)");
+    engine::Log::Status(StatusLine(elapsed) + " (end)");
     const auto store = std::filesystem::path(engine::Application::persistentDataPath()) / engine::PlayerPrefs::kFileName;
-    engine::Log::Info("Progress saved in " + store.string());
+    engine::Log::Status("Progress saved in " + store.string());
 }

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    engine::Log::SetVerbose(cl->verbose);
+    if (!cl->logFile.empty() && !engine::Log::SetFile(cl->logFile, error)) {
+        std::fprintf(stderr, "islemine: %s\n", error.c_str());
+        return 2;
+    }
     if (!RegisterContentScenes(error)) {
         std::fprintf(stderr, "islemine: %s\n", error.c_str());
         return 1;

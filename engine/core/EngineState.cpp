@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
@@ -34,6 +35,7 @@ void EngineState::Reset() {
     AudioListener::SetVolume(1.0f);
     AudioListener::SetPause(false);
     DevMenu::Clear();
+    Log::ResetOutput();
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
             PlayerPrefs::Close();
             return 1;
         }
-        Log::Info(std::string("Running with the ") + backend.name() + " front");
+        Log::Status(std::string("Running with the ") + backend.name() + " front");
         if (options.onStarted) options.onStarted();
         double elapsed = 0;
         long long frames = 0;
@@ -71,9 +71,11 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
             if (!backend.CaptureScreenshot(options.screenshot, error)) {
                 Log::Error("Screenshot failed: " + error);
                 code = 1;
+            } else {
+                Log::Status("Screenshot written to " + options.screenshot);
             }
         }
-        Log::Info("Stopped after " + std::to_string(frames) + " frames, " + std::to_string(elapsed) + " s");
+        Log::Status("Stopped after " + std::to_string(frames) + " frames, " + std::to_string(elapsed) + " s");
         if (world.callbackErrors() > 0)
             Log::Warning(std::to_string(world.callbackErrors()) + " callback errors during the run");
         backend.Shutdown(world);

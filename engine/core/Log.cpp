@@ -1,15 +1,23 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     bool echo = true;
+    bool verbose = false;
+    std::unique_ptr<std::FILE, FileCloser> file;
     std::atomic<int> errors{0};
 };
 LogState& State() {
@@ -26,21 +34,27 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) { Emit(LogLevel::Info, message, false); }
+void Log::Status(std::string_view message) { Emit(LogLevel::Info, message, true); }
+void Log::Warning(std::string_view message) { Emit(LogLevel::Warning, message, false); }
+void Log::Error(std::string_view message) { Emit(LogLevel::Error, message, false); }
+void Log::Write(LogLevel level, std::string_view message) { Emit(level, message, false); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Emit(LogLevel level, std::string_view message, bool status) {
     auto& s = State();
     if (level == LogLevel::Error) ++s.errors;
     Sink sink;
-    bool echo;
     {
         std::lock_guard lock(s.mutex);
         sink = s.sink;
-        echo = s.echo;
+        const int size = static_cast<int>(message.size());
+        if (s.echo && (status || s.verbose || level != LogLevel::Info))
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), size, message.data());
+        if (s.file) {
+            std::fprintf(s.file.get(), "%s%.*s\n", Prefix(level), size, message.data());
+            std::fflush(s.file.get());
+        }
     }
-    if (echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (sink) sink(level, message);
 }
 
@@ -55,6 +69,31 @@ void Log::SetEcho(bool echo) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+}
+
+void Log::SetVerbose(bool verbose) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.verbose = verbose;
+}
+
+bool Log::SetFile(const std::string& path, std::string& error) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
+    if (!file) {
+        error = "cannot write the log file '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file = std::move(file);
+    return true;
+}
+
+void Log::ResetOutput() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.verbose = false;
+    s.file.reset();
 }
 
 int Log::ErrorCount() { return State().errors.load(); }

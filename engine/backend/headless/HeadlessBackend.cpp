@@ -17,4 +17,9 @@ float HeadlessBackend::FrameDeltaTime() {
     return dt;
 }
 
+bool HeadlessBackend::CaptureScreenshot(const std::string& file, std::string& error) {
+    error = "no picture for '" + file + "': the headless front draws nothing (a screenshot needs the window and a display)";
+    return false;
+}
+
 }  // namespace engine

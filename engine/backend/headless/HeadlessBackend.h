@@ -18,6 +18,8 @@ public:
     void PumpEvents(World& world) override;
     void Present(World&) override {}
     float FrameDeltaTime() override;
+    // Always fails: nothing is drawn without a window.
+    bool CaptureScreenshot(const std::string& file, std::string& error) override;
 
     // Work run at the start of each frame, before the world's input (scripted input hooks in here).
     void AddFrameHook(std::function<void(World&)> hook) { hooks_.push_back(std::move(hook)); }

@@ -211,7 +211,7 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& e) {
         const std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
         const std::string file = Application::persistentDataPath() + "/screenshot-" + stamp + ".png";
-        if (ScreenCapture::CaptureScreenshot(file)) Log::Info("Screenshot written to " + file);
+        if (ScreenCapture::CaptureScreenshot(file)) Log::Status("Screenshot written to " + file);
     }
     InputSystem::Get().Queue(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
 }
