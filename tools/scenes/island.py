@@ -155,6 +155,13 @@ def place_mine(d, isl):
     isl.part_of_floor = []
     for f, row in enumerate(isl.desc["floors"]):
         place_floor(d, isl, f, row, mine, shaft)
+    # The rock the mine is cut into: behind the floors' back walls and well past their ends, from under
+    # the island's top to below the last floor, so the mine view shows rock where the floors stop.
+    widest = max(len(row) for row in isl.desc["floors"])
+    left, right = min(BAY_END_X, SHAFT_X - CELL_WIDTH) - 20, FIRST_CELL_X + CELL_WIDTH * widest + 20
+    top, bottom = -1.0, -FLOOR_HEIGHT * (len(isl.desc["floors"]) + 1) - 2
+    d.obj("Bedrock", mine, position=[(left + right) / 2, (top + bottom) / 2, 2.25],
+          scale=[right - left, top - bottom, 1], components=look(d, "Cube", "rock"))
     # A second way between the base and floor 1 where the island has one: a staircase or a cabin lift.
     mover = isl.desc.get("mover")
     if mover:

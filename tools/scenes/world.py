@@ -108,7 +108,8 @@ def prefab_lift():
         d.comp("LiftController"),
         d.comp("OnPlayerTrigger"),
     ])
-    shape(d, "Floor", root, "Cube", "lift", [0, -0.05, 0], [1.8, 0.1, 1.8])
+    # Its top a little above the ground it stops at, so the two never fight for the same depth.
+    shape(d, "Floor", root, "Cube", "lift", [0, -0.03, 0], [1.8, 0.1, 1.8])
     shape(d, "Roof", root, "Cube", "lift", [0, 2.6, 0], [1.8, 0.1, 1.8])
     for i, (x, z) in enumerate(((-0.85, -0.85), (0.85, -0.85), (-0.85, 0.85), (0.85, 0.85))):
         shape(d, f"Post {i + 1}", root, "Cube", "lift", [x, 1.3, z], [0.1, 2.6, 0.1])
@@ -230,7 +231,8 @@ def prefab_idle_tower():
 def prefab_dock():
     d = Doc()
     root = d.obj("Dock")
-    shape(d, "Planks", root, "Cube", "dock", [0, -0.1, -1.5], [3, 0.2, 4])
+    # The planks' top just above the grass they start on.
+    shape(d, "Planks", root, "Cube", "dock", [0, -0.08, -1.5], [3, 0.2, 4])
     exit_point = d.obj("FirstExitPoint", root, position=[0, 0, -2])
     ship = d.obj("Ship", root, position=[0, 0, -4])
     # The seat on deck rides with the ship (not with the model, which rocks).

@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlResources.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class ShaderProperties;
 
 // Draws the world's cameras with OpenGL 3.3 core into an off-screen frame (so the last frame can be
 // read back for screenshots), then shows it in the window. Cameras draw by depth, each into its target
-// texture or the frame, inside its viewport rect, clearing to the gradient sky, a colour or nothing;
-// opaque things first, transparent ones after, farthest first.
+// texture or the frame, inside its viewport rect, clearing to the gradient sky, a colour or nothing,
+// then submitting the camera's draw list (engine/render/DrawList) as it stands.
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -48,13 +49,10 @@ public:
     int height() const { return height_; }
 
 private:
-    struct Item;
     std::unique_ptr<Texture2D> ReadFramebuffer(GLuint fbo, int width, int height) const;
     void DrawCamera(Camera& camera);
-    void CollectItems(Camera& camera, std::vector<Item>& items);
     void DrawSky(const Matrix4x4& viewProjection);
-    void DrawDebugLines(Camera& camera);
-    void DrawItem(const Item& item);
+    void Submit(const DrawItem& item, int fogMode);
     void BindMaterial(const Material* material, const ShaderProperties* block);
 
     std::unique_ptr<GlResources> resources_;

@@ -9,19 +9,14 @@
 #include "engine/core/Ptr.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-// The one vertex layout every draw uses.
-struct GlVertex {
-    Vector3 position;
-    Vector3 normal{0, 1, 0};
-    Vector2 uv;
-    Color color{1, 1, 1, 1};
-};
+using GlVertex = DrawVertex;
 
 // GPU copies of meshes and textures, uploaded on first use and again when their revision changes;
 // copies of destroyed objects are freed by Sweep. Also the streaming buffer for geometry built each

@@ -10,14 +10,10 @@
 
 namespace engine {
 
-class GameObject;
-class Image;
-class RawImage;
 class Text;
 
-// Draws the overlay canvases over the frame, lowest sorting order first and each tree in hierarchy
-// order: images (sprites, fill amount), raw images, text; canvas groups fade their branches. Also the
-// rewarded-video overlay.
+// Draws the overlay canvases' draw list (engine/render/UiDrawList) over the frame, laying out its texts
+// with the fonts; also the rewarded-video overlay.
 class UiRenderer {
 public:
     UiRenderer(GlRenderer& gl, TtfTextCache& text) : gl_(gl), text_(text) {}
@@ -26,9 +22,6 @@ public:
     void DrawRewardedOverlay(float secondsLeft);
 
 private:
-    void DrawTree(GameObject& object, float scale);
-    void DrawImage(Image& image, float alpha);
-    void DrawRawImage(RawImage& image, float alpha);
     void DrawText(Text& text, float alpha, float scale);
     // Text in a screen rectangle, one run list, no markup.
     void DrawLabel(const std::string& s, Rect box, int pixelSize, Color color);
