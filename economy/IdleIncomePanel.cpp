@@ -87,6 +87,7 @@ void IdleIncomePanel::OnClickUpgradeButton() {
     Haptics::VibrateHapticMedium();
     ChangeValues();
     MoneyUpdate(Money());
+    GameController::SaveNow();
 }
 
 void IdleIncomePanel::ClickOpenIncome(bool open) {
@@ -108,10 +109,11 @@ void IdleIncomePanel::OnClickRewardButton() {
 void IdleIncomePanel::RewardedUpgrade() {
     if (!GameController::IdleOpen) {
         ClickOpenIncome(true);
-        return;
+    } else {
+        GameController::LevelIdleIncoming += 1;
+        ChangeValues();
     }
-    GameController::LevelIdleIncoming += 1;
-    ChangeValues();
+    GameController::SaveNow();
 }
 
 void IdleIncomePanel::ChangeSkin(const std::vector<engine::Ptr<SkinIncome>>& skins) {

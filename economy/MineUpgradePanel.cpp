@@ -140,6 +140,7 @@ void MineUpgradePanel::UpdateMine() {
     TakeNewCost();
     MoneyUpdate(Money());
     SetToTextValue();
+    GameController::SaveNow();
 }
 
 void MineUpgradePanel::OnClickRewardButton() {
@@ -160,4 +161,5 @@ void MineUpgradePanel::RewardedFloor() {
     TakeNewCost();
     MoneyUpdate(Money());
     SetToTextValue();
+    GameController::SaveNow();
 }

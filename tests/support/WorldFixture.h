@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         engine::Application::SetPersistentDataPath(data.path().string());
         engine::PlayerPrefs::Open(data.path());
+        engine::Application::ClearQuitRequest();  // and the content error a failed scene load leaves
         world = std::make_unique<engine::World>();
     }
     void TearDown() override {
