@@ -97,6 +97,7 @@ void OilPumpPanel::ApplyMoney(double money) {
 void OilPumpPanel::OnClickButton() {
     OilPumpTrigger* pump = currentPump.get();
     if (!pump || pump->IsBought()) return;
+    UISounds::OnClickDefaultButton();
     const double money = InventoryController::Money.Value();
     // The pressable state follows the money a moment late; the price is checked again here.
     if (!ABSettings::IsPumpBuyCredit() && money - cost < 0) return;

@@ -139,7 +139,7 @@ engine::Routine CameraFollow::LookOver(engine::Ptr<engine::Transform> point) {
     co_await engine::NextFrame{};
     if (!point) co_return;
     isMoveCamera = true;
-    PlayerController* player = PlayerController::Instance();
+    const engine::Ptr<PlayerController> player(PlayerController::Instance());
     if (player) player->SetEnabled(false);
     // A fixed 1.5 s path in whole frames; a zero frame time counts as 60 frames a second.
     const float dt = engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : 1.0f / 60.0f;
@@ -155,7 +155,7 @@ engine::Routine CameraFollow::LookOver(engine::Ptr<engine::Transform> point) {
     }
     co_await engine::WaitForSeconds{1.0f};
     isMoveCamera = false;
-    if (player && engine::Ptr<PlayerController>(player)) player->SetEnabled(true);
+    if (player) player->SetEnabled(true);
 }
 
 void CameraFollow::AnimationTeleported(std::function<void()> onEndAnim) {

@@ -30,6 +30,7 @@
 #include "game/PlayTimeEvents.h"
 #include "game/PlayerController.h"
 #include "shell/SkyPositioner.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
 #include "progression/ContainerDailyQuests.h"
@@ -50,7 +51,27 @@ ISLE_TYPE(GameController) {
 
 namespace {
 
+// How far below a restored position the ground may be.
+constexpr float kGroundProbe = 200.0f;
+
 double ClockNow() { return engine::Time::Mutable().realtime; }
+
+// A restored position with no ground under it (a save from the ship, say) would drop the character
+// into the sea: it starts at the scene's spawn on the base instead. Checked after the first physics
+// step, once every collider of the island is in the world.
+engine::Routine KeepCharacterOnGround(engine::Ptr<PlayerController> player, engine::Vector3 spawn) {
+    co_await engine::WaitForFixedUpdate{};
+    if (!player) co_return;
+    const engine::Vector3 at = player->transform()->position();
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(at + engine::Vector3::up(), engine::Vector3::down(), kGroundProbe,
+                                                                     engine::Physics::DefaultRaycastLayers,
+                                                                     engine::QueryTriggerInteraction::Ignore))
+        if (hit.collider && !hit.collider->GetComponentInParent<PlayerController>()) co_return;
+    engine::Log::Warning("Saved position has no ground under it; the character starts at the island's spawn");
+    player->transform()->SetPosition(spawn);
+    if (engine::Rigidbody* body = PlayerController::Rigidbody()) body->SetVelocity(engine::Vector3::zero());
+    GameController::PlayerBase(false);
+}
 
 void AdvanceSimpleQuest(TypeQuest kind) {
     ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
@@ -86,6 +107,8 @@ void GameController::Awake() {
 
     if (level) {
         if (SaveDataManager::HasLevelData()) {
+            if (PlayerController* player = PlayerController::Instance())
+                StartCoroutine(KeepCharacterOnGround(player, player->transform()->position()));
             LevelLoader::LoadDataToLevel(*level, SaveDataManager::GetLevelData());
         } else {
             // A new island: the idle tower of the last one is not carried over.

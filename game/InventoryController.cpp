@@ -60,7 +60,8 @@ double InventoryController::GetOilValue() {
 
 float InventoryController::OilValueFullness() {
     const double max = MaxOilVolume();
-    return static_cast<float>(GetOilValue() / max);
+    // No usable capacity reads as an empty jar.
+    return max > 0 ? static_cast<float>(GetOilValue() / max) : 0.0f;
 }
 
 double InventoryController::CountGems() {

@@ -51,10 +51,22 @@ void LevelController::OpenFirstFloors() {
     LiftController::OpenNewFloor();
 }
 
+namespace {
+
+// The island hooks its pumps before they set themselves up: a pump not set up yet is judged by its
+// capacity, so one without capacity never holds the island's completion back.
+bool HoldsOil(OilPumpTrigger& pump) {
+    if (pump.CountOil() >= 0) return pump.GetNewValue() != 0.0;
+    pump.RecalculateMaxOil();
+    return pump.MaxCountOil() > 0;
+}
+
+}  // namespace
+
 void LevelController::OilSubscribe() {
     for (const auto& floor : PartOfFloor)
         for (const auto& pump : floor.Pumps) {
-            if (!pump || pump->GetNewValue() == 0.0) continue;
+            if (!pump || !HoldsOil(*pump)) continue;
             if (std::find(oils.begin(), oils.end(), pump) != oils.end()) continue;
             oils.push_back(pump);
             ++countOil;

@@ -6,13 +6,14 @@
 #include "engine/core/Transform.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/NextLevelTrigger.h"
 #include "game/PlayerController.h"
 #include "game/SaveDataManager.h"
 
 LevelData LevelLoader::GetDataFromLevelToSave(const LevelController& level) {
     LevelData data;
     engine::Vector3 target;
-    if (LiftController::CompleteMovement(target))
+    if (LiftController::CompleteMovement(target) || NextLevelTrigger::DepartureStart(target))
         data.Position = target;
     else if (PlayerController* player = PlayerController::Instance())
         data.Position = player->transform()->position();

@@ -77,10 +77,11 @@ void NextLevelTrigger::OnClickButton() {
     PlayerController::SetSpeedRun(1);
     isAnimation = true;
     if (!player || !firstExitPoint) {
-        EndIsland();
+        EndIsland(true);
         return;
     }
     engine::Transform* body = player->transform();
+    departureFrom = body->position();
     const float d = engine::Vector3::Distance(body->position(), firstExitPoint->position());
     body->SetRotation(engine::Quaternion::identity());
     body->LookAt(firstExitPoint->position());
@@ -131,7 +132,7 @@ void NextLevelTrigger::Arrive() {
     ScreenFader::Unfade(1.0f);
     if (ship) ship->transform()->SetPosition(shipDefaultPoint);
     LevelComplite::SetDisable();
-    EndIsland();
+    EndIsland(true);
 }
 
 void NextLevelTrigger::SendTallies() {
@@ -142,11 +143,22 @@ void NextLevelTrigger::SendTallies() {
     for (const char* key : {Constants::OilPerLevel, Constants::MoneyPerLevel, Constants::GemsPerLevel}) DataForAnalytics::SavePrefs(key, 0.0f);
 }
 
-void NextLevelTrigger::EndIsland() {
+bool NextLevelTrigger::DepartureStart(engine::Vector3& at) {
+    for (const NextLevelTrigger* dock : engine::FindObjectsOfType<NextLevelTrigger>())
+        if (dock->isAnimation && !dock->ended) {
+            at = dock->departureFrom;
+            return true;
+        }
+    return false;
+}
+
+void NextLevelTrigger::EndIsland(bool sendTallies) {
     if (ended) return;
     ended = true;
-    SendTallies();
-    EventsJsonSaver::CallOnSave();
+    if (sendTallies) {
+        SendTallies();
+        EventsJsonSaver::CallOnSave();
+    }
     if (StartNewLevel* panel = Panel()) panel->TakeLeavePrice();
     GameController::OnLevelEnd();
 }
@@ -156,6 +168,7 @@ void NextLevelTrigger::Update() {
     if (engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0) {
         CameraFollow::SetDefaultParent();
         isSkip = true;
-        EndIsland();
+        // A skipped departure leaves the tallies for the next island.
+        EndIsland(false);
     }
 }

@@ -23,14 +23,17 @@ public:
 
     // Sends the island's tallies and starts them again from 0.
     static void SendTallies();
+    // While a departure is under way: where the character stood when it began (on the dock).
+    static bool DepartureStart(engine::Vector3& at);
 
 private:
     StartNewLevel* Panel();
     void Seat();
     void Sail();
     void Arrive();
-    void EndIsland();
+    void EndIsland(bool sendTallies);
     void SetPlaying(bool on);
 
     bool ended = false;
+    engine::Vector3 departureFrom;
 };

@@ -1,6 +1,7 @@
 #include "modules/StringUtils.h"
 
 #include <clocale>
+#include <optional>
 #include <cwctype>
 #include <locale.h>
 
@@ -106,6 +107,47 @@ std::string StringUtils::RemoveSpaces(std::string_view inputString) {
     return out;
 }
 
+namespace {
+
+// One format item after its opening brace: "index[,alignment][:formatString]}". The end is the
+// position just past the closing brace.
+struct FormatItem {
+    size_t index = 0;
+    long alignment = 0;
+    size_t end = 0;
+};
+
+std::optional<FormatItem> ParseItem(std::string_view f, size_t i) {
+    auto digits = [&](size_t& at, size_t& value) {
+        const size_t from = at;
+        while (at < f.size() && f[at] >= '0' && f[at] <= '9' && at - from < 7) value = value * 10 + size_t(f[at++] - '0');
+        return at > from;
+    };
+    auto blanks = [&](size_t& at) {
+        while (at < f.size() && f[at] == ' ') ++at;
+    };
+    FormatItem item;
+    size_t at = i + 1;
+    if (!digits(at, item.index)) return std::nullopt;
+    blanks(at);
+    if (at < f.size() && f[at] == ',') {
+        ++at;
+        blanks(at);
+        const bool left = at < f.size() && f[at] == '-';
+        if (left) ++at;
+        size_t width = 0;
+        if (!digits(at, width)) return std::nullopt;
+        item.alignment = left ? -long(width) : long(width);
+        blanks(at);
+    }
+    if (at < f.size() && f[at] == ':') at = f.find('}', at);
+    if (at >= f.size() || f[at] != '}') return std::nullopt;
+    item.end = at + 1;
+    return item;
+}
+
+}  // namespace
+
 std::string StringUtils::FormatWith(std::string_view format, const std::vector<std::string>& objects) {
     std::string out;
     size_t i = 0;
@@ -121,22 +163,22 @@ std::string StringUtils::FormatWith(std::string_view format, const std::vector<s
             ++i;
             continue;
         }
-        const size_t close = format.find('}', i);
-        size_t digits = i + 1;
-        size_t index = 0;
-        while (digits < format.size() && format[digits] >= '0' && format[digits] <= '9' && digits - i < 9)
-            index = index * 10 + static_cast<size_t>(format[digits++] - '0');
-        const bool wellFormed = close != std::string_view::npos && digits > i + 1 &&
-                                (format[digits] == '}' || format[digits] == ',' || format[digits] == ':');
-        if (!wellFormed || index >= objects.size()) {
+        const auto item = ParseItem(format, i);
+        if (!item || item->index >= objects.size()) {
             engine::Log::Warning("FormatWith: placeholder without an argument in \"" + std::string(format) + "\"");
+            const size_t close = format.find('}', i);
             const size_t end = close == std::string_view::npos ? format.size() : close + 1;
             out += format.substr(i, end - i);
             i = end;
             continue;
         }
-        out += objects[index];
-        i = close + 1;
+        // The arguments are text: a format string has no effect on them, the alignment pads them.
+        const std::string& text = objects[item->index];
+        const size_t width = size_t(item->alignment < 0 ? -item->alignment : item->alignment);
+        const size_t length = Decode(text).size();
+        const std::string pad(width > length ? width - length : 0, ' ');
+        out += item->alignment < 0 ? text + pad : pad + text;
+        i = item->end;
     }
     return out;
 }

@@ -20,7 +20,7 @@ class SelfCreatingSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (applicationIsQuitting) return nullptr;
-        const std::lock_guard<std::mutex> lock(LockObject);
+        const std::lock_guard<std::recursive_mutex> lock(LockObject);
         bool created = false;
         T* found = FindOrCreate(instance, "(singleton) " + FullTypeName(typeid(T)), &created);
         if (created) engine::Object::DontDestroyOnLoad(found->gameObject());
@@ -31,7 +31,8 @@ public:
     void OnDestroy() override { applicationIsQuitting = true; }
 
     static inline engine::Ptr<T> instance;
-    static inline std::mutex LockObject;
+    // Re-entrant: a T whose Awake calls Initialize() asks again while the first call creates it.
+    static inline std::recursive_mutex LockObject;
     static inline bool applicationIsQuitting = false;
 };
 

@@ -15,7 +15,8 @@ namespace {
 
 using engine::Vector3;
 
-CoroutineType AxisChannel(int axis) { return static_cast<CoroutineType>(1 + std::clamp(axis, 0, 2)); }
+bool IsAxis(int axis) { return axis >= 0 && axis <= 2; }
+CoroutineType AxisChannel(int axis) { return static_cast<CoroutineType>(1 + axis); }
 
 float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 Vector3 WithAxis(Vector3 v, int axis, float value) {
@@ -42,6 +43,36 @@ void PutPosition(engine::Transform& t, bool local, const Vector3& v) {
 
 void CheckLerpType(LerpType type) {
     if (type != LerpType::Linear && type != LerpType::Spherical) throw std::out_of_range("lerpType");
+}
+
+// The scale tween's steps (the checked start is LerpScale).
+engine::Routine LerpScaleSteps(engine::Transform* t, Vector3 b, float time, const engine::AnimationCurve* curvePtr,
+                               TransformUtils::Callback postExecute) {
+    engine::Ptr<engine::Transform> target(t);
+    if (!target) co_return;
+    // The routine keeps its own copy: the designer's curve may belong to a component that goes away.
+    const auto curve = Copy(curvePtr);
+    const Vector3 start = target->localScale();
+    bool mirrored = false;
+    if (curve) {
+        const float first = curve->keys().front().value, last = curve->keys().back().value;
+        const float from = start.magnitude(), to = b.magnitude();
+        mirrored = (first > last && from < to) || (first < last && from > to);
+    }
+    float elapsed = 0;
+    for (;;) {
+        if (elapsed >= time) {
+            if (postExecute) postExecute();
+            co_return;
+        }
+        elapsed = std::min(time, elapsed + engine::Time::deltaTime());
+        const float u = elapsed / time;
+        float p = u;
+        if (curve) p = mirrored ? 1 - curve->Evaluate(1 - u) : curve->Evaluate(u);
+        if (!target) co_return;
+        target->SetLocalScale(start + (b - start) * p);
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace
@@ -112,13 +143,15 @@ engine::Coroutine TransformUtils::MoveLocalPosition(engine::Transform* t, Vector
 
 engine::Coroutine TransformUtils::MovePositionAxis(engine::Transform* t, int axis, float value, float time, bool local,
                                                    Callback callback, const engine::AnimationCurve* curve) {
+    // A bad axis has no channel: nothing runs and no other tween is stopped.
+    if (!IsAxis(axis)) return {};
     return StartActiveCoroutine(t, MovePositionElement(t, local, axis, value, time, curve, std::move(callback)),
                                 AxisChannel(axis));
 }
 
 engine::Coroutine TransformUtils::MovePositionAxis(engine::Rigidbody* body, int axis, float value, float time,
                                                    Callback callback, const engine::AnimationCurve* curve) {
-    if (!body) return {};
+    if (!body || !IsAxis(axis)) return {};
     return StartActiveCoroutine(body->transform(),
                                 MovePositionElementRigidbody(body, axis, value, time, curve, std::move(callback)),
                                 AxisChannel(axis));
@@ -142,7 +175,6 @@ engine::Coroutine TransformUtils::MoveScale(engine::Transform* t, Vector3 scale,
 
 engine::Coroutine TransformUtils::MoveScale(engine::Transform* t, Vector3 scale, float time,
                                             const engine::AnimationCurve& curve, Callback postExecute) {
-    if (curve.length() == 0) throw std::logic_error("MoveScale: the curve has no keys");
     return StartActiveCoroutine(t, LerpScale(t, scale, time, &curve, std::move(postExecute)), CoroutineType::Scale);
 }
 
@@ -179,7 +211,7 @@ engine::Routine TransformUtils::MovePositionIEnumerator(engine::Transform* t, bo
 engine::Routine TransformUtils::MovePositionElement(engine::Transform* t, bool local, int axis, float value, float time,
                                                     const engine::AnimationCurve* curvePtr, Callback postExecute) {
     engine::Ptr<engine::Transform> self(t);
-    if (!self || axis < 0 || axis > 2) co_return;
+    if (!self || !IsAxis(axis)) co_return;
     const auto curve = Copy(curvePtr);
     if (time <= 0) {
         PutPosition(*self, local, WithAxis(GetPosition(*self, local), axis, value));
@@ -202,7 +234,7 @@ engine::Routine TransformUtils::MovePositionElement(engine::Transform* t, bool l
 engine::Routine TransformUtils::MovePositionElementRigidbody(engine::Rigidbody* body, int axis, float value, float time,
                                                              const engine::AnimationCurve* curvePtr, Callback postExecute) {
     engine::Ptr<engine::Rigidbody> self(body);
-    if (!self || axis < 0 || axis > 2) co_return;
+    if (!self || !IsAxis(axis)) co_return;
     const auto curve = Copy(curvePtr);
     if (time <= 0) {
         self->SetPosition(WithAxis(self->position(), axis, value));
@@ -219,6 +251,13 @@ engine::Routine TransformUtils::MovePositionElementRigidbody(engine::Rigidbody* 
         self->MovePosition(WithAxis(self->position(), axis, start + (value - start) * u));
     }
     if (postExecute) postExecute();
+}
+
+engine::Routine TransformUtils::LerpScale(engine::Transform* t, Vector3 b, float time, const engine::AnimationCurve* curve,
+                                          Callback postExecute) {
+    // Checked before the routine exists, so the caller gets the error at the start.
+    if (curve && curve->length() == 0) throw std::logic_error("LerpScale: the curve has no keys");
+    return LerpScaleSteps(t, b, time, curve, std::move(postExecute));
 }
 
 engine::Routine TransformUtils::LerpRotation(engine::Transform* t, bool local, engine::Quaternion target, float time,
@@ -251,35 +290,6 @@ engine::Routine TransformUtils::LerpRotation(engine::Transform* t, bool local, e
     if (!self) co_return;
     put(target);
     if (postExecute) postExecute();
-}
-
-engine::Routine TransformUtils::LerpScale(engine::Transform* t, Vector3 b, float time, const engine::AnimationCurve* curvePtr,
-                                          Callback postExecute) {
-    engine::Ptr<engine::Transform> target(t);
-    if (!target) co_return;
-    // The routine keeps its own copy: the designer's curve may belong to a component that goes away.
-    const auto curve = Copy(curvePtr);
-    const Vector3 start = target->localScale();
-    bool mirrored = false;
-    if (curve) {
-        const float first = curve->keys().front().value, last = curve->keys().back().value;
-        const float from = start.magnitude(), to = b.magnitude();
-        mirrored = (first > last && from < to) || (first < last && from > to);
-    }
-    float elapsed = 0;
-    for (;;) {
-        if (elapsed >= time) {
-            if (postExecute) postExecute();
-            co_return;
-        }
-        elapsed = std::min(time, elapsed + engine::Time::deltaTime());
-        const float u = elapsed / time;
-        float p = u;
-        if (curve) p = mirrored ? 1 - curve->Evaluate(1 - u) : curve->Evaluate(u);
-        if (!target) co_return;
-        target->SetLocalScale(start + (b - start) * p);
-        co_await engine::NextFrame{};
-    }
 }
 
 engine::Routine TransformUtils::RotateAroundRoutine(engine::Transform* t, Vector3 pos, Vector3 axis, float angle, float time) {

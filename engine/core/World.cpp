@@ -491,10 +491,10 @@ void World::Tick(float realDeltaTime) {
     if (!(realDeltaTime >= 0) || !std::isfinite(realDeltaTime)) realDeltaTime = 0;
     t.frameCount += 1;
     t.realtime += realDeltaTime;
-    const float unscaled = std::min(realDeltaTime, t.maximumDeltaTime);
-    t.unscaledDeltaTime = unscaled;
-    t.unscaledTime += unscaled;
-    t.deltaTime = unscaled * t.timeScale;
+    // Only game time is bounded after a long frame; unscaled time keeps pace with real-seconds waits.
+    t.unscaledDeltaTime = realDeltaTime;
+    t.unscaledTime += realDeltaTime;
+    t.deltaTime = std::min(realDeltaTime, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeginFrame();
@@ -510,8 +510,9 @@ void World::Tick(float realDeltaTime) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPhase(fixedUpdate_, "FixedUpdate", &Behaviour::FixedUpdate);
-        routines_->ResumeFixed();
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->PhysicsStep(t.fixedDeltaTime);
+        // A wait for the physics step resumes once the step has simulated and sent its contacts.
+        routines_->ResumeFixed();
         t.inFixedStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(t.fixedDeltaTime));

@@ -779,6 +779,8 @@ void PhysicsWorld::GatherAndSendEvents() {
 
     World* world = World::Current();
     if (!world) return;
+    // Contacts reach every behaviour of an active object, a disabled one included.
+    auto receivesContacts = [](Behaviour& beh) { return beh.gameObject()->activeInHierarchy(); };
     std::vector<Ptr<Behaviour>> receivers;
     auto collect = [&](Collider* self) {
         receivers.clear();
@@ -811,7 +813,7 @@ void PhysicsWorld::GatherAndSendEvents() {
                 const Ptr<Collider> otherHandle(other);
                 for (const auto& h : receivers) {
                     Behaviour* beh = h.get();
-                    if (!beh || !beh->isActiveAndEnabled() || !live(e.a) || !live(e.b)) continue;
+                    if (!beh || !receivesContacts(*beh) || !live(e.a) || !live(e.b)) continue;
                     world->Guard(kTriggerNames[k], beh, [&] {
                         Collider* o = otherHandle.get();
                         if (e.kind == Kind::Enter) beh->OnTriggerEnter(o);
@@ -837,7 +839,7 @@ void PhysicsWorld::GatherAndSendEvents() {
             }
             for (const auto& h : receivers) {
                 Behaviour* beh = h.get();
-                if (!beh || !beh->isActiveAndEnabled() || !live(e.a) || !live(e.b)) continue;
+                if (!beh || !receivesContacts(*beh) || !live(e.a) || !live(e.b)) continue;
                 world->Guard(kCollisionNames[k], beh, [&] {
                     if (e.kind == Kind::Enter) beh->OnCollisionEnter(col);
                     else if (e.kind == Kind::Stay) beh->OnCollisionStay(col);

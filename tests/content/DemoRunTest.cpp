@@ -5,6 +5,7 @@
 #include "game/GameStatics.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/core/Scene.h"
@@ -30,6 +32,11 @@
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/PlayerController.h"
+#include "game/ShoHidePanel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "game/StartNewLevel.h"
+#include "game/NextLevelTrigger.h"
 #include "game/SaveDataManager.h"
 #include "support/WorldFixture.h"
 
@@ -247,6 +254,107 @@ TEST_F(ShippedRun, EveryIslandIsEnteredByFinishingTheOneBefore) {
     EXPECT_EQ(FinishNextIsland(false), 3);
     EXPECT_EQ(StartGame(), 4);
     EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// Walks the character with the joystick, first along z and then along x, until `arrived` holds.
+bool WalkTo(engine::Vector3 target, const std::function<bool()>& arrived, const std::function<void(int)>& step) {
+    auto& input = engine::InputSystem::Get();
+    for (int axis : {2, 0}) {
+        for (int frame = 0; frame < 600 && !arrived(); ++frame) {
+            const engine::Vector3 at = PlayerController::Position();
+            const float gap = axis == 2 ? target.z - at.z : target.x - at.x;
+            if (std::abs(gap) < 0.2f) break;
+            const float push = gap > 0 ? 1.0f : -1.0f;
+            input.SetScriptedJoystick({true, axis == 2 ? engine::Vector2{0, push} : engine::Vector2{push, 0}});
+            step(1);
+        }
+    }
+    input.SetScriptedJoystick({});
+    step(1);
+    return arrived();
+}
+
+// Taps the middle of a UI element the way a finger would.
+void TapOn(engine::RectTransform* rect, const std::function<void(int)>& step) {
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto& input = engine::InputSystem::Get();
+    input.Queue(engine::InputEvent::PointerDown(middle));
+    step(1);
+    input.Queue(engine::InputEvent::PointerUp(middle));
+    step(1);
+}
+
+// The player leaves a finished island, the phone locks while the ship sails off, and the game is
+// started again: the island comes back with the character on the dock, standing on the ground.
+TEST_F(ShippedRun, QuitDuringTheDepartureStartsAgainOnTheDock) {
+    ASSERT_EQ(StartGame(), 1);
+    Step(30);
+    FinishIsland();
+    Step(30);
+    ASSERT_TRUE(LevelComplite::IsShown());
+    auto step = [this](int n) { Step(n); };
+    StartNewLevel* dock = engine::FindObjectOfType<StartNewLevel>(true);
+    NextLevelTrigger* pier = engine::FindObjectOfType<NextLevelTrigger>();
+    ASSERT_TRUE(dock && pier);
+    const engine::Vector3 dockAt = pier->transform()->position();
+    ASSERT_TRUE(WalkTo(dockAt, [&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, step))
+        << "the dock offered no departure";
+    ASSERT_FALSE(dock->isBuy) << "the drained island sails for free";
+    RunFor(1.0f);  // the panel's show animation
+    engine::Button* sail = nullptr;
+    for (auto* button : dock->currentPanel->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == "Sail") sail = button;
+    ASSERT_NE(sail, nullptr);
+    const engine::Vector3 boarded = PlayerController::Position();
+    TapOn(sail->GetComponent<engine::RectTransform>(), step);
+    ASSERT_TRUE(pier->isAnimation) << "the tap chose the departure";
+    RunFor(7.0f);
+    ASSERT_EQ(log.Count("CURRENT INDEX"), 0) << "the ship is still sailing";
+    ASSERT_LT(PlayerController::Position().z, -12.0f) << "the character sits on the ship, off the island";
+
+    world->SendApplicationFocus(false);
+    QuitAndRestart();
+    ASSERT_EQ(StartGame(), 1) << "the island was not left";
+    RunFor(3.0f);
+    const engine::Vector3 at = PlayerController::Position();
+    EXPECT_LT(engine::Vector3::Distance(at, boarded), 1.0f) << "starts where the departure began";
+    EXPECT_GT(at.y, -0.5f) << "stands on the island, not in the sea";
+}
+
+// Standing still on the first island, the character plays its idle variants one after another,
+// never the same one twice in a row and one at a time; a push on the stick ends the variant at once.
+TEST_F(ShippedRun, IdleVariantsFollowOneAnotherUntilTheCharacterMoves) {
+    ASSERT_EQ(StartGame(), 1);
+    ASSERT_TRUE(ABSettings::IsIdleCharacter());
+    auto* animator = PlayerController::Instance()->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    const char* variants[] = {"1_Idle", "2_Idle", "3_Idle"};
+    auto playing = [&] {
+        int on = -1, count = 0;
+        for (int i = 0; i < 3; ++i)
+            if (animator->GetBool(variants[i])) on = i, ++count;
+        return count > 1 ? -2 : on;
+    };
+    std::vector<int> played;  // each variant as it starts
+    int last = -1;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Step(1);
+        const int now = playing();
+        ASSERT_NE(now, -2) << "two variants at once";
+        if (now >= 0 && now != last) played.push_back(now);
+        last = now;
+    }
+    ASSERT_GE(played.size(), 6u) << "variants keep coming while the character stands";
+    EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 3u);
+    for (size_t i = 1; i < played.size(); ++i) EXPECT_NE(played[i], played[i - 1]) << "start " << i;
+    // A push on the stick: the running variant ends in the same step.
+    for (int frame = 0; frame < 600 && playing() < 0; ++frame) Step(1);
+    ASSERT_GE(playing(), 0);
+    engine::InputSystem::Get().SetScriptedJoystick({true, {1, 0}});
+    Step(2);
+    EXPECT_EQ(playing(), -1);
+    engine::InputSystem::Get().SetScriptedJoystick({});
 }
 
 TEST_F(ShippedRun, CameraSeesTheCharacterOnTheBaseAndInTheMineAfterTheRide) {

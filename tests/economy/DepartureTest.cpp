@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/OilPumpTrigger.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -62,6 +64,7 @@ protected:
         departure->ship = Make("Ship");
         Step(1);
         InventoryController::Money.SetValue(1000);
+        startTime = engine::Time::time();
     }
     int IslandEnds() const { return log.Count("CURRENT INDEX") / 2; }
 
@@ -71,6 +74,7 @@ protected:
     engine::BoxCollider* playerCollider = nullptr;
     StartNewLevel* dock = nullptr;
     NextLevelTrigger* departure = nullptr;
+    float startTime = 0;
 };
 
 TEST_F(Departure, FreeAtThePercentageAndForThePriceAbove) {
@@ -138,8 +142,37 @@ TEST_F(Departure, TapDuringTheWalkEndsTheIslandAtOnce) {
     EXPECT_EQ(IslandEnds(), 1);
     EXPECT_EQ(departure->ship->transform()->position(), shipAt);
     EXPECT_DOUBLE_EQ(InventoryController::Money.Value(), 1000.0);
-    // The skipped departure still reports and resets the island's tallies.
+    // A skipped departure neither reports nor resets the island's tallies.
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("OilPerLevel", -1), 12.0f);
+    for (const std::string& entry : sdk()->history()) EXPECT_EQ(entry.find("per_level"), std::string::npos) << entry;
+}
+
+TEST_F(Departure, SailedDepartureReportsAndResetsTheTallies) {
+    engine::PlayerPrefs::SetFloat("OilPerLevel", 12);
+    pump->countOil = 5;
+    departure->OnTriggerEnter(playerCollider);
+    dock->OnClickButton();
+    RunFor(12.0f);
+    ASSERT_EQ(IslandEnds(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("OilPerLevel", -1), 0.0f);
+    const auto& h = sdk()->history();
+    EXPECT_NE(std::find(h.begin(), h.end(), "CustomEvent take_oil_per_level12"), h.end());
+}
+
+// A save at any moment of the departure keeps the character where it stood on the dock, never the
+// pier, the ship or the sea.
+TEST_F(Departure, SaveDuringTheDepartureKeepsTheDockPosition) {
+    pump->countOil = 5;
+    const engine::Vector3 onDock{0.5f, 0, -0.25f};
+    PlayerController::Instance()->transform()->SetPosition(onDock);
+    departure->OnTriggerEnter(playerCollider);
+    dock->OnClickButton();
+    for (const float at : {0.5f, 1.5f, 3.0f, 7.0f}) {
+        RunFor(at - engine::Time::time() + startTime);
+        ASSERT_EQ(IslandEnds(), 0) << at;
+        GameController::Instance()->Save();
+        EXPECT_EQ(SaveDataManager::GetLevelData().Position, onDock) << "a save " << at << " s into the departure";
+    }
 }
 
 TEST_F(Departure, PriceBeyondTheTableIsAShareOfTheIsland) {

@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/GameCoreFixture.h"
 #include "game/InventoryController.h"
+#include "game/LevelComplite.h"
+#include "game/LevelController.h"
 
 namespace economy_test {
 
@@ -130,6 +132,38 @@ TEST_F(OilPump, PumpWithoutCapacityReadsEmpty) {
     auto* pump = MakePump(0, 0);
     EXPECT_EQ(pump->MaxCountOil(), 0.0);
     EXPECT_EQ(pump->GetNewValue(), 0.0);
+}
+
+// The island hooks its pumps before they set themselves up (its spawner runs first): a pump that is
+// not set up yet is judged by its capacity, so one without capacity is left out and cannot hold
+// the island's completion back.
+TEST_F(OilPump, IslandHooksOnlyPumpsThatWillHoldOil) {
+    settings->oilValues = {0};  // the table gives the unset pump no capacity
+    auto* island = Make("Island");
+    island->SetActive(false);
+    auto* level = island->AddComponent<LevelController>();
+    island->SetActive(true);
+    Make("Complete")->AddComponent<LevelComplite>();
+    auto pump = [&](double capacity) {
+        auto* o = Make("Pump");
+        o->SetActive(false);
+        auto* p = o->AddComponent<OilPumpTrigger>();
+        p->maxCountOil = capacity;
+        p->isBought = true;
+        return p;
+    };
+    OilPumpTrigger* dry = pump(0);
+    OilPumpTrigger* wet = pump(100);
+    level->PartOfFloor.push_back({{}, {dry, wet}});
+    level->OilSubscribe();  // before the pumps' own set-up
+    EXPECT_EQ(level->countOil, 1);
+    for (auto* p : {dry, wet}) p->gameObject()->SetActive(true);
+    wet->isPumping = true;
+    EXPECT_EQ(dry->CountOil(), 0.0);
+    EXPECT_FALSE(LevelComplite::IsShown());
+    wet->SetValueFromSaveData(0.0f, true);  // drained
+    EXPECT_EQ(level->countOil, 0);
+    EXPECT_TRUE(LevelComplite::IsShown()) << "the island completes with only its oil-holding pump dry";
 }
 
 }  // namespace economy_test

@@ -1,6 +1,8 @@
 #include "game/GameCoreFixture.h"
 #include "game/InventoryController.h"
 
+#include <cmath>
+
 namespace game_test {
 
 class Inventory : public GameCoreFixture {};
@@ -42,6 +44,23 @@ TEST_F(Inventory, CarriedOilIsScaledIntoTheTank) {
     const auto& oil = InventoryController::Oil.Value();
     EXPECT_NEAR(oil[0], 133.333, 1e-3);
     EXPECT_NEAR(oil[1], 66.667, 1e-3);
+}
+
+// The jar's fill: the carried oil over the usable capacity; a tank without capacity reads empty.
+TEST_F(Inventory, TankFullnessWithAndWithoutCapacity) {
+    InventoryController::BuildStores();
+    const struct {
+        double capacity;
+        std::vector<double> oil;
+        float fullness;
+    } cases[] = {{50, {25, 25, 0}, 0.5f}, {50, {0, 0, 0}, 0.0f}, {0, {0, 0, 0}, 0.0f}, {0, {5, 0, 0}, 0.0f}};
+    for (const auto& c : cases) {
+        InventoryController::maxOilTankValue = c.capacity;
+        InventoryController::Oil.SetValue(c.oil);
+        const float f = InventoryController::OilValueFullness();
+        EXPECT_TRUE(std::isfinite(f)) << c.capacity;
+        EXPECT_FLOAT_EQ(f, c.fullness) << c.capacity;  // the usable capacity is twice the tank value
+    }
 }
 
 TEST_F(Inventory, ARecordWithoutStoresOrWithWrongArraysGivesUsableStores) {

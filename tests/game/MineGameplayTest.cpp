@@ -4,17 +4,22 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Joystick.h"
 #include "game/CameraFollow.h"
 #include "game/GameCoreFixture.h"
 #include "game/GamePanel.h"
+#include "game/Gem.h"
 #include "game/GroundCluster.h"
 #include "game/IEnvironmentPanel.h"
 #include "game/InventoryController.h"
+#include "game/LevelController.h"
+#include "game/LevelLoader.h"
 #include "game/LiftController.h"
 #include "game/MinerGround.h"
 #include "game/PanelController.h"
+#include "game/PickVisualController.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
 #include "game/ShoHidePanel.h"
@@ -106,6 +111,74 @@ TEST_F(MineGameplay, GemDrawNeverExceedsTheShardsAndBrokenShardsStayGoneAfterRes
     narrow->LoadDataShard({0, 2}, 1);
     EXPECT_EQ(narrow->GetCountEnableShard().IndexShard, (std::vector<int>{0, 2}));
     EXPECT_EQ(narrow->allShards[1]->IndexGem, -1);
+}
+
+// A block's gem value prices the floors: every standing gem shard counts, drawn ones and a designer's
+// `Gem` alike, at its kind's cost times the island number; broken shards count no more.
+TEST_F(MineGameplay, GemValueCountsTheStandingGemShards) {
+    SaveData save;
+    save.indexLevel = 2;
+    SaveDataManager::SetNewGameData(save);
+    RandomizeGemsSpawn* block = MakeBlock(8, 0);
+    block->gemsOnGround = {{0, 25}};  // two drawn gems of kind 0, cost 5
+    block->Randomize();
+    std::vector<ShardOfGround*> drawn, plain;
+    for (const auto& s : block->allShards) (s->IndexGem >= 0 ? drawn : plain).push_back(s.get());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(block->GetCostGemsFromGround(), 2 * 5 * 3);
+    plain.front()->gameObject()->AddComponent<::Gem>()->index = 1;  // cost 7
+    EXPECT_EQ(block->GetCostGemsFromGround(), (2 * 5 + 7) * 3);
+    drawn.front()->isInactive = true;
+    EXPECT_EQ(block->GetCostGemsFromGround(), (5 + 7) * 3);
+}
+
+// A block shows its slices only near the character: from 8 below it to 9 above it, and a slice only
+// while its centre is strictly within 4 of the character's x.
+TEST_F(MineGameplay, GroundCullingLimits) {
+    PlayerController* player = MakePlayer();
+    RandomizeGemsSpawn* block = MakeBlock(8, 0);  // shards at x 0 to 3.5: slices centred at 0.75 and 2.75
+    block->Randomize();
+    ASSERT_EQ(block->shards.size(), 2u);
+    ASSERT_FLOAT_EQ(block->shards[0].CenterChank.x, 0.75f);
+    const struct {
+        engine::Vector3 at;
+        bool first, second;
+    } cases[] = {
+        {{1.75f, 0, 0}, true, true},    {{4.75f, 0, 0}, false, true},   {{-3.2f, 0, 0}, true, false},
+        {{-3.25f, 0, 0}, false, false}, {{1.75f, 8, 0}, true, true},    {{1.75f, 8.05f, 0}, false, false},
+        {{1.75f, -9, 0}, true, true},   {{1.75f, -9.05f, 0}, false, false}, {{6.75f, 0, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        player->transform()->SetPosition(c.at);
+        Step(1);
+        EXPECT_EQ(block->shards[0].Shards.front()->gameObject()->activeSelf(), c.first) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(block->shards[1].Shards.front()->gameObject()->activeSelf(), c.second) << c.at.x << ", " << c.at.y;
+    }
+}
+
+// The pick model shown: the asked one, or with the level-up flag the pick level in steps of five,
+// wrapping at the number of models whatever was asked; only the shown model is active.
+TEST_F(MineGameplay, PickModelChoice) {
+    auto* o = Make("Picks");
+    o->SetActive(false);
+    auto* visual = o->AddComponent<PickVisualController>();
+    for (int i = 0; i < 3; ++i) {
+        visual->picks.emplace_back(Make("Pick " + std::to_string(i)));
+        visual->picks.back()->SetActive(false);
+    }
+    o->SetActive(true);
+    const struct {
+        bool levelUp;
+        int pickLevel, asked, shown;
+    } cases[] = {{false, 0, 2, 2}, {false, 12, 1, 1}, {true, 0, 2, 0}, {true, 4, 1, 0}, {true, 5, 0, 1},
+                 {true, 9, 2, 1}, {true, 10, 0, 2}, {true, 15, 1, 0}, {true, 27, 0, 2}};
+    for (const auto& c : cases) {
+        ABSettings::SetIsWeaponLevelUp(c.levelUp);
+        GameController::GamePickLevel = c.pickLevel;
+        PickVisualController::SetActiveNewPick(c.asked);
+        EXPECT_EQ(PickVisualController::CurrentIndex(), c.shown) << c.levelUp << " " << c.pickLevel << " " << c.asked;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(visual->picks[i]->activeSelf(), i == c.shown) << "model " << i;
+    }
 }
 
 TEST_F(MineGameplay, PickEntrySideAndFollowUpBlow) {
@@ -226,7 +299,14 @@ TEST_F(MineGameplay, LiftRidesDownIntoTheMineAndBackUpWithASave) {
     ASSERT_TRUE(PlayerController::LiftMovement());
     EXPECT_TRUE(player->HasScriptedMove());
     EXPECT_EQ(GameController::GameType(), GameType::Mine);
-    RunFor(3);
+    // A save while the cabin rides keeps the stop it rides to, not the shaft in between.
+    // (The walk into the cabin comes first; the ride down follows.)
+    for (int frame = 0; frame < 300 && player->transform()->position().y > -0.5f; ++frame) Step(1);
+    ASSERT_TRUE(LiftController::IsActiveMovement());
+    ASSERT_GT(player->transform()->position().y, -4.5f) << "still riding";
+    LevelController* island = Make("Island")->AddComponent<LevelController>();
+    EXPECT_EQ(LevelLoader::GetDataFromLevelToSave(*island).Position, engine::Vector3(0, -5, 0));
+    RunFor(2);
     EXPECT_FALSE(PlayerController::LiftMovement());
     EXPECT_FALSE(player->HasScriptedMove());
     EXPECT_NEAR(player->transform()->position().y, -5, 0.05f);
@@ -291,6 +371,98 @@ TEST_F(MineGameplay, CameraSwitchesBetweenBaseAndMineViews) {
     Step(2);
     const engine::Vector3 p = player->transform()->position() + camera->offset + base.normalized() * camera->distance;
     EXPECT_NEAR((camObject->transform()->position() - p).magnitude(), 0, 1e-3);
+}
+
+// Corner turns in the mine: a quarter turn about the up axis to the left or right (the character
+// then moves along z), the same corner again turns back to the side view (moving along x).
+TEST_F(MineGameplay, CameraCornerTurns) {
+    using engine::RigidbodyConstraints;
+    PlayerController* player = MakePlayer();
+    Make("Game")->AddComponent<GameController>();
+    auto* camera = Make("Camera")->AddComponent<CameraFollow>();
+    camera->target = player->transform();
+    Step(2);
+    GameController::PlayerMine(true);
+    RunFor(0.6f);
+    auto direction = [&] { return camera->ViewDirection().normalized(); };
+    auto near = [](engine::Vector3 a, engine::Vector3 b) { return (a - b).magnitude() < 1e-3f; };
+    engine::Rigidbody* body = PlayerController::Rigidbody();
+    const auto alongZ = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX;
+    const auto alongX = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionZ;
+
+    EXPECT_FALSE(CameraFollow::ChangeRotateCamera(CameraRotate::Left, false));
+    EXPECT_TRUE(near(direction(), {-1, 0, 0})) << "the back view turned +90 about up";
+    EXPECT_EQ(body->constraints, alongZ);
+    // The same corner again: back to the side view (the back direction), swept over 0.5 s.
+    EXPECT_TRUE(CameraFollow::ChangeRotateCamera(CameraRotate::Left, true));
+    EXPECT_EQ(camera->CurrentRotate(), CameraRotate::Default);
+    EXPECT_EQ(body->constraints, alongX);
+    RunFor(0.6f);
+    const engine::Vector3 side{0, 0, -1};
+    EXPECT_TRUE(near(direction(), side));
+    EXPECT_FALSE(CameraFollow::ChangeRotateCamera(CameraRotate::Right, true));
+    RunFor(0.25f);
+    EXPECT_FALSE(near(direction(), side)) << "still sweeping";
+    RunFor(0.35f);
+    EXPECT_TRUE(near(direction(), {1, 0, 0})) << "the side view turned -90 about up";
+    EXPECT_EQ(camera->CurrentRotate(), CameraRotate::Right);
+    EXPECT_EQ(body->constraints, alongZ);
+}
+
+// The look-over: the camera travels for 1.5 s towards the point and turns to it while the character
+// stands still; a second later the follow takes over again.
+TEST_F(MineGameplay, CameraLooksOverToAPointAndComesBack) {
+    PlayerController* player = MakePlayer();
+    Make("Game")->AddComponent<GameController>();
+    auto* camObject = Make("Camera");
+    auto* camera = camObject->AddComponent<CameraFollow>();
+    camera->target = player->transform();
+    Step(3);
+    auto* point = Make("Tank")->transform();
+    point->SetPosition({12, 2, 4});
+    const engine::Vector3 from = camObject->transform()->position();
+    const engine::Vector3 L = player->transform()->position() - from;
+    CameraFollow::ViewToPoint(point);
+    Step(1);
+    EXPECT_FALSE(player->enabled()) << "the character waits";
+    RunFor(1.55f);
+    const engine::Vector3 arrived = point->position() - L * 0.5f;
+    EXPECT_NEAR((camObject->transform()->position() - arrived).magnitude(), 0, 0.05f);
+    const engine::Vector3 toPoint = (point->position() - camObject->transform()->position()).normalized();
+    EXPECT_GT(engine::Vector3::Dot(camObject->transform()->forward(), toPoint), 0.999f);
+    RunFor(0.5f);
+    EXPECT_NEAR((camObject->transform()->position() - arrived).magnitude(), 0, 0.05f) << "holds the view";
+    RunFor(0.6f);
+    EXPECT_TRUE(player->enabled());
+    Step(2);
+    const engine::Vector3 follow = player->transform()->position() + camera->offset + camera->ViewDirection().normalized() * camera->distance;
+    EXPECT_NEAR((camObject->transform()->position() - follow).magnitude(), 0, 1e-3f);
+}
+
+// The teleport animation: the view narrows to a field of view of 1 while the camera spins once about
+// its z axis; then the follow is back, the callback runs and the view widens again.
+TEST_F(MineGameplay, CameraTeleportAnimation) {
+    PlayerController* player = MakePlayer();
+    auto* camObject = Make("Camera");
+    auto* lens = camObject->AddComponent<engine::Camera>();
+    lens->fieldOfView = 60;
+    auto* camera = camObject->AddComponent<CameraFollow>();
+    camera->target = player->transform();
+    Step(2);
+    const engine::Quaternion facing = camObject->transform()->rotation();
+    int ended = 0;
+    CameraFollow::AnimationTeleported([&] { ++ended; });
+    EXPECT_FALSE(camera->enabled());
+    RunFor(0.5f);
+    EXPECT_GT(engine::Quaternion::Angle(camObject->transform()->rotation(), facing), 10) << "spinning";
+    EXPECT_LT(lens->fieldOfView, 60);
+    RunFor(0.55f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_NEAR(lens->fieldOfView, 1, 1.5f);
+    RunFor(1.1f);
+    EXPECT_NEAR(lens->fieldOfView, 60, 1e-3f);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MineGameplay, PanelsInitialiseHiddenOnesAndHideAfterTheirAnimation) {

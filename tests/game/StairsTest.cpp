@@ -9,6 +9,8 @@
 #include "engine/ui/Joystick.h"
 #include "game/GameCoreFixture.h"
 #include "game/GamePanel.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/IStairTrigger.h"
 #include "game/MainTriggerMine.h"
 #include "game/PlayerController.h"
 #include "game/StairController.h"
@@ -190,6 +192,16 @@ TEST_F(Stairs, TeleportDuringARideStopsItAndFreesTheCharacter) {
     EXPECT_TRUE(interactable.back()) << "the home stone is usable again";
 }
 
+// A shaft ladder of the mine: climbing it leads up to `top`.
+class StairsTestShaft : public engine::Behaviour, public IStairTrigger {
+public:
+    Vector3 top;
+    Vector3 GetTargetPoint() override { return top; }
+    float GetLastVectorMove() override { return 1; }
+    engine::GameObject* gameObjectOf() override { return gameObject(); }
+};
+ISLE_TYPE(StairsTestShaft) { type.Base<engine::Behaviour>(); }
+
 class StairsLadder : public Stairs {
 protected:
     MainTriggerMine* MakeLadder(Vector3 at) {
@@ -264,6 +276,43 @@ TEST_F(StairsLadder, TargetFollowsTheLastClimbAndReentryDoesNothing) {
     p->transform()->SetPosition({0, 0, 5});
     Step(2);
     EXPECT_EQ(PlayerController::GetLastTrigger(), nullptr);
+}
+
+// Climbing up the shaft into the entrance ladder's trigger: the climb out to the base's exit point,
+// the base mode with the camera animation, and the ladder remembers the way out.
+TEST_F(StairsLadder, ClimbingUpIntoTheTriggerClimbsOutToTheBase) {
+    MainTriggerMine* ladder = MakeLadder({0, 0, 2});
+    auto* shaftObject = Make("Shaft");
+    shaftObject->SetActive(false);
+    shaftObject->transform()->SetPosition({0, -3, 2});
+    auto* shaftTrigger = shaftObject->AddComponent<engine::BoxCollider>();
+    shaftTrigger->isTrigger = true;
+    shaftTrigger->size = {0.8f, 2, 0.8f};
+    auto* shaft = shaftObject->AddComponent<StairsTestShaft>();
+    shaft->top = {0, 1, 2};
+    shaftObject->SetActive(true);
+    PlayerController* p = MakePlayer({0, -3, 2});
+    GameController::PlayerMine(false);
+    Step(1);
+    PlayerController::OnTriggerStair(shaft);
+    Stick(0, 1);
+    for (int frame = 0; frame < 300 && !PlayerController::isAnimStairs(); ++frame) {
+        Step(1);
+        if (frame == 5) {
+            ASSERT_TRUE(PlayerController::Climb()) << "the push up climbs the shaft";
+        }
+    }
+    ASSERT_TRUE(PlayerController::isAnimStairs()) << "the climb never reached the ladder's trigger";
+    EXPECT_EQ(ladder->GetLastVectorMove(), 1.0f);
+    EXPECT_EQ(GameController::GameType(), GameType::Base);
+    EXPECT_EQ(PlayerController::GetLastTrigger(), ladder);
+    Stick(0, 0);
+    RunFor(2.0f);
+    EXPECT_FALSE(PlayerController::isAnimStairs());
+    EXPECT_FALSE(PlayerController::Climb());
+    EXPECT_NEAR((p->transform()->position() - ladder->exitPoint->position()).magnitude(), 0, 1e-3f);
+    EXPECT_FALSE(PlayerController::Rigidbody()->isKinematic);
+    EXPECT_EQ(ladder->GetTargetPoint(), ladder->transform()->position()) << "the next climb heads for the top";
 }
 
 }  // namespace game_test

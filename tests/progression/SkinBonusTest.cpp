@@ -6,6 +6,10 @@
 #include "economy/IdleIncomeTrigger.h"
 #include "economy/OilPumpTrigger.h"
 #include "game/ShardOfGround.h"
+#include "engine/core/Transform.h"
+#include "progression/BoosterSettings.h"
+#include "progression/BoosterController.h"
+#include "game/PlayerController.h"
 #include "progression/SkinFixture.h"
 
 namespace progression_test {
@@ -179,6 +183,50 @@ TEST_F(SkinBonus, PumpsFollowThePerPartOilShareOfTheCap) {
     EXPECT_NEAR(pump->CountOil(), 102, 1e-4);
     RowAt<SkinChangerCap>(2)->OnClickSet();  // 0.02 off, 0.04 on
     EXPECT_NEAR(pump->CountOil(), 104, 1e-4);
+}
+
+// A broken gem shard flies to the character in 0.35 s, shrinking to nothing, and only then counts:
+// a = 1, or the double-gem booster's count while it runs; each bonus scheme that is on pays
+// a + (int)(its more-gems bonus * a); the "GemsPerLevel" tally grows by a alone.
+TEST_F(SkinBonus, GemFlightAndCount) {
+    auto* character = Make("Player");
+    character->SetTag("Player");
+    character->AddComponent<PlayerController>();
+    character->transform()->SetPosition({3, -4, 0});
+    auto* boosters = Make("Boosters")->AddComponent<BoosterSettings>();
+    boosters->doubleGem.addative = 50;
+    const struct {
+        bool v1, v2, booster;
+    } cases[] = {{false, false, false}, {false, false, true}, {true, false, false}, {true, false, true},
+                 {false, true, true},   {true, true, false},  {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "v1 " << c.v1 << ", v2 " << c.v2 << ", booster " << c.booster);
+        Dress(c.v1, c.v2, 3, 1, 4, 2, 5);
+        BoosterController::IsDoubleGemBooster = c.booster;
+        InventoryController::Gems.SetValue({0, 0, 0});
+        engine::PlayerPrefs::SetFloat("GemsPerLevel", 0);
+        auto* shardObject = Make("Gem shard");
+        shardObject->transform()->SetPosition({0, -4, 0});
+        auto* shard = shardObject->AddComponent<ShardOfGround>();
+        shard->IndexGem = 1;
+        shard->Health = 1;
+        ASSERT_TRUE(shard->TakeDamage(5));
+        RunFor(0.2f);
+        EXPECT_TRUE(shardObject->activeSelf()) << "still flying";
+        EXPECT_LT(shardObject->transform()->localScale().x, 0.6f);
+        EXPECT_EQ(InventoryController::Gems.Value()[1], 0) << "counted on arrival only";
+        RunFor(0.2f);
+        EXPECT_FALSE(shardObject->activeSelf());
+        const int a = c.booster ? 50 : 1;
+        int expected = 0;
+        if (c.v1) expected += a + static_cast<int>(Kit().BuffMoreGemsValue * a);
+        if (c.v2) expected += a + static_cast<int>(Part().BuffMoreGemsValue * a);
+        if (!c.v1 && !c.v2) expected = a;
+        EXPECT_EQ(InventoryController::Gems.Value()[1], expected);
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("GemsPerLevel", -1), static_cast<float>(a));
+        engine::Object::DestroyImmediate(shardObject);
+    }
+    EXPECT_GT(static_cast<int>(Kit().BuffMoreGemsValue * 50), 0) << "the outfit's bonus shows with the booster";
 }
 
 }  // namespace progression_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/OilPumpPanel.h"
+#include "economy/OilPumpTrigger.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -21,8 +23,10 @@
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GameCoreFixture.h"
 #include "game/GroundCluster.h"
+#include "game/InventoryController.h"
 #include "game/LevelComplite.h"
 #include "game/MinerGround.h"
 #include "game/StickmanController.h"
@@ -309,6 +313,39 @@ TEST_F(SoundFixture, SoundSettingsOkayAndCloseButtonsClick) {
     // Without a button there is nothing to wire: one line, no crash.
     Make("Bare")->AddComponent<CloseButtonClicker>();
     EXPECT_TRUE(log.Contains("no button for its click sound"));
+}
+
+// Both buttons of the pump panel click: the money purchase and the rewarded one.
+TEST_F(SoundFixture, SoundPumpPanelButtonsClick) {
+    UISounds* ui = MakeUi();
+    ui->clickDefaultBuyButton = Clip("buy");
+    InventoryController::BuildStores();
+    InventoryController::Money.SetValue(500);
+    auto* o = Make("PumpPanel");
+    o->SetActive(false);
+    auto* panel = o->AddComponent<OilPumpPanel>();
+    panel->buttonBuy = Make("Buy")->AddComponent<engine::Button>();
+    panel->costText = Make("Cost")->AddComponent<engine::Text>();
+    o->SetActive(true);
+    panel->InitPanel();
+    Step(2);
+    auto pump = [&] {
+        auto* p = Make("Pump");
+        p->SetActive(false);
+        auto* t = p->AddComponent<OilPumpTrigger>();
+        t->maxCountOil = 100;
+        p->SetActive(true);
+        return t;
+    };
+    OilPumpTrigger* bought = pump();
+    EventManager::OnEnterPumpTrigger.Invoke(bought);
+    panel->OnClickButton();
+    ASSERT_TRUE(bought->IsBought());
+    EXPECT_EQ(Played("buy"), 1) << "the money purchase";
+    RunFor(1.0f);
+    EventManager::OnEnterPumpTrigger.Invoke(pump());
+    panel->OnClickReworded();
+    EXPECT_EQ(Played("buy"), 2) << "the rewarded purchase";
 }
 
 TEST_F(SoundFixture, SoundLiftRidePlaysItsLoop) {

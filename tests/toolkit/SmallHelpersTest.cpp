@@ -87,6 +87,11 @@ struct SmallHelpersTestService : Utilities::Patterns::SelfCreatingSingleton<Smal
 }  // namespace made
 struct SmallHelpersTestPlaced : Utilities::Patterns::SelfCreatingSingleton<SmallHelpersTestPlaced> {};
 ISLE_TYPE(SmallHelpersTestPlaced) { type.Base<engine::Behaviour>(); }
+// Asks for itself while it is being made.
+struct SmallHelpersTestEager : Utilities::Patterns::SelfCreatingSingleton<SmallHelpersTestEager> {
+    void Awake() override { Initialize(); }
+};
+ISLE_TYPE(SmallHelpersTestEager) { type.Base<engine::Behaviour>(); }
 }  // namespace small_helpers_test
 
 namespace small_helpers_test::made {
@@ -104,6 +109,13 @@ TEST_F(SmallHelpersTest, SelfCreatingSingletonMakesOneKeptInstance) {
     ASSERT_TRUE(LoadEmptyScene());
     EXPECT_EQ(Service::Instance(), a) << "a made instance survives scene loads";
     EXPECT_EQ(world->FindObjectsOfType<Service>().size(), 1u);
+}
+
+TEST_F(SmallHelpersTest, SelfCreatingSingletonMayAskForItselfWhileMade) {
+    SmallHelpersTestEager* made = SmallHelpersTestEager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SmallHelpersTestEager::instance.get(), made);
+    EXPECT_EQ(world->FindObjectsOfType<SmallHelpersTestEager>().size(), 1u);
 }
 
 TEST_F(SmallHelpersTest, SingletonPlacedInASceneGivesNothingOnceDestroyed) {

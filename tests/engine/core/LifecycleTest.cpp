@@ -5,6 +5,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
+#include "engine/tween/Tween.h"
 #include "support/WorldFixture.h"
 
 namespace lifecycle_test {
@@ -211,6 +214,29 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndAreBounded) {
     Step(1, 10.0f);  // a long hitch is cut to maximumDeltaTime
     EXPECT_LE(std::count(Journal().begin(), Journal().end(), "f.FixedUpdate"), 17);
     EXPECT_NEAR(engine::Time::deltaTime(), engine::Time::maximumDeltaTime(), 1e-6);
+}
+
+// Only game time is bounded after a long frame: unscaled time, unscaled delayed calls and
+// real-seconds waits keep pace with the real clock, and with each other.
+engine::Routine MarkAfterRealSeconds(float seconds, int* firedAt) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    *firedAt = engine::Time::frameCount();
+}
+
+TEST_F(Lifecycle, LongFramesBoundGameTimeOnly) {
+    struct Host : Behaviour {};
+    Host* host = Make("host")->AddComponent<Host>();
+    int callAt = -1, waitAt = -1;
+    engine::Tween::DelayedCall(3.0f, [&] { callAt = engine::Time::frameCount(); });
+    host->StartCoroutine(MarkAfterRealSeconds(3.0f, &waitAt));
+    const float unscaledBefore = engine::Time::unscaledTime(), timeBefore = engine::Time::time();
+    const int first = engine::Time::frameCount() + 1;
+    Step(2, 2.0f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 2.0f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime() - unscaledBefore, 4.0f);
+    EXPECT_NEAR(engine::Time::time() - timeBefore, 2 * engine::Time::maximumDeltaTime(), 1e-5);
+    EXPECT_EQ(waitAt, first + 1) << "the real-seconds wait is due in the second frame";
+    EXPECT_EQ(callAt, first + 1) << "the unscaled delayed call too";
 }
 
 TEST_F(Lifecycle, ApplicationCallbacksReachActiveEnabledBehaviours) {

@@ -6,6 +6,8 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
 #include "engine/physics/PhysicsTestWorld.h"
 
 namespace physics_test {
@@ -113,6 +115,12 @@ TEST_F(PhysicsTriggerEvents, SequencesOfEnterStayExit) {
           {[](auto& t) { t.visitor->SetActive(false); }, kNone},
           {Nothing, kNone},
           {[](auto& t) { t.visitor->SetActive(true); }, kEnter}}},
+        {"listener disabled inside: its object is active, so contacts go on",
+         true,
+         {{Move(0), kEnter},
+          {[](auto& t) { t.visitor->template GetComponent<PhysicsEventLog>()->SetEnabled(false); }, kStay},
+          {Move(50), kExit},
+          {Move(0), kEnter}}},
         {"destroyed inside", true, {{Move(0), kEnter}, {[](auto& t) { Object::Destroy(t.visitor); }, kStay}, {Nothing, kNone}}},
         {"made a trigger while overlapping",
          true,
@@ -147,6 +155,30 @@ TEST_F(PhysicsTriggerEvents, ParentMovedIntoTheTriggerCarriesTheChild) {
     Steps(1);
     carrier->transform()->SetPosition({0, 0, 0});
     EXPECT_EQ(StepLog(), kEnter);
+}
+
+// A wait for the physics step resumes after that step: the body has moved and its contacts are out.
+Routine WatchAfterFixedStep(Rigidbody* body, std::shared_ptr<std::vector<std::string>> lines, std::vector<std::string>* seen) {
+    co_await WaitForFixedUpdate{};
+    seen->push_back("y=" + std::to_string(body->position().y) + " lines=" + std::to_string(lines->size()));
+}
+
+TEST_F(PhysicsTriggerEvents, FixedStepWaitResumesAfterTheSimulationAndItsContacts) {
+    Build(false);
+    Rigidbody* body = visitor->GetComponent<Rigidbody>();
+    body->useGravity = true;
+    MoveVisitor(0);
+    const Vector3 before = body->position();
+    std::vector<std::string> seen;
+    struct Probe : Behaviour {};
+    auto* host = Make("host")->AddComponent<Probe>();
+    host->StartCoroutine(WatchAfterFixedStep(body, lines, &seen));
+    lines->clear();
+    Steps(1);
+    const float yInStep = body->position().y;
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_LT(yInStep, before.y) << "gravity moved the body in the step";
+    EXPECT_EQ(seen[0], "y=" + std::to_string(yInStep) + " lines=2") << "the routine saw the stepped body and both enters";
 }
 
 TEST_F(PhysicsTriggerEvents, TriggersNeedARigidBody) {
