@@ -8,7 +8,11 @@
 
 ISLE_TYPE(InfoSkin) { type.Field("IsActive", &InfoSkin::IsActive); }
 ISLE_TYPE(SkinIncome) {
-    type.Base<engine::Behaviour>().Field("_save", &SkinIncome::_save).Field("_parts", &SkinIncome::_parts);
+    // Info is also a designer value: the first look starts active, so the looks have one to move on from.
+    type.Base<engine::Behaviour>()
+        .Field("_save", &SkinIncome::_save)
+        .Field("_parts", &SkinIncome::_parts)
+        .Field("Info", &SkinIncome::Info);
 }
 
 void SkinIncome::Start() {

@@ -85,9 +85,11 @@ void ToolsPanel::ResetBalonValues() {
     Balon = GameSettings::GetBalon(GameController::GameBalonLevel + 1).Cost;
     MoneyUpdate(Money());
     if (costBalon) costBalon->text = Helper::ToShortView(Balon);
+    // The usable room (the double tank holds twice the table value), so the label matches the fill.
     if (valueBalon)
         valueBalon->text = LocalizedExtension::GetStringWithParameters(
-            "{0}: {1}", {capacity, Helper::ToShortView(TankCapacity(GameController::GameBalonLevel))});
+            "{0}: {1}", {capacity, Helper::ToShortView(TankCapacity(GameController::GameBalonLevel) *
+                                                       InventoryController::multiplyOilCapacity)});
 }
 
 void ToolsPanel::ResetPickValues() {

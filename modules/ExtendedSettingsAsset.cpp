@@ -6,10 +6,9 @@ namespace Addons::Modules::ScriptingExtensions {
 
 ISLE_TYPE(ExtendedSettingsAsset) { type.Base<engine::SettingsAsset>(); }
 
-ExtendedSettingsAsset::~ExtendedSettingsAsset() {
-    // The base's handler only: a derived part is already gone here.
-    ExtendedSettingsAsset::OnDisable();
-}
+// The scene-loaded listener is owned by this asset, so the event drops it once the asset is gone. It is
+// not removed here: assets may outlive the event at program exit, and the event may already be gone.
+ExtendedSettingsAsset::~ExtendedSettingsAsset() = default;
 
 void ExtendedSettingsAsset::OnValidate() {
     if (!OnValuesChange.Empty()) OnValuesChange.Invoke();

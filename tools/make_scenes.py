@@ -18,14 +18,14 @@ import json
 import os
 import sys
 
-from scenes import boosters, character, enemies, managers, materials, quests, ui_island, world  # noqa: F401
+from scenes import balance, boosters, character, enemies, gallery, managers, materials, quests, ui_island, world  # noqa: F401
 from scenes.data import DESC, TOOLS
 from scenes.doc import prefab_path
 from scenes.registry import PREFABS
 from scenes.island import scene_island, scene_loader
 
 # Folders whose every file the tool writes; anything else found there is stale.
-GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies"]
+GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies", "settings/modules"]
 
 
 def generate():
@@ -40,8 +40,12 @@ def generate():
         scenes.append(path)
     files["scenes/build.json"] = json.dumps({"scenes": scenes}, indent=2) + "\n"
     files.update(materials.files())
+    files.update(balance.files())
     files.update(enemies.files())
     files.update(quests.files())
+    # The module gallery: a scene of its own, in no build list, so no island or loader reaches it.
+    files[gallery.GALLERY_SCENE] = gallery.scene_gallery().text()
+    files.update(gallery.settings_files())
     fixtures = {}
     for island in DESC.get("fixtures", []):
         fixtures[island["scene"] + ".json"] = scene_island(1, island, DESC["flags"]).text()

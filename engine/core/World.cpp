@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/routines/Invoker.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -19,6 +20,7 @@ World::World() : routines_(std::make_unique<RoutineScheduler>()), invoker_(std::
     if (gCurrent) Log::Warning("World: a second world replaces the current one");
     gCurrent = this;
     Time::Reset();
+    WallClock::Reset();
     dontDestroyScene_ = CreateScene("DontDestroyOnLoad", -1);
     dontDestroyScene_->SetLoaded(true);
     activeScene_ = CreateScene("Untitled", -1);

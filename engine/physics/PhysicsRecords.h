@@ -54,6 +54,7 @@ struct BodyRecord {
     std::vector<Collider*> builtParts;  // compound children, in order
     std::vector<Collider*> triggers;    // trigger colliders that follow the body
     bool dirty = true;                  // compound needs a rebuild
+    float maxDepenetrationVelocity = 1e32f;
     bool inWorld = false;
     bool kinematicInWorld = false;
     bool hasMatrix = false;

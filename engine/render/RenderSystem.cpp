@@ -21,6 +21,8 @@ RenderSystem& RenderSystem::Get() {
 
 void RenderSystem::BeginFrame() {
     draws_.clear();
+    const double now = Time::unscaledTime();
+    std::erase_if(debugLines_, [now](const DebugLine& line) { return line.until < now; });
 }
 
 void RenderSystem::AfterDelayedCalls() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/render/Debug.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 //    enabled camera (OnBecameVisible / OnBecameInvisible to the renderer's behaviours, disabled ones
 //    included, so a behaviour may switch itself on when seen), then each camera by depth gets
 //    OnPreRender and OnPostRender on the behaviours of its object.
-//  - BeginFrame: the immediate draw queue empties.
+//  - BeginFrame: the immediate draw queue empties and debug lines past their time go.
 class RenderSystem : public WorldSystem {
 public:
     // The current world's system (made on first use).
@@ -26,6 +27,10 @@ public:
     void Render() override;
 
     std::vector<DrawCall>& draws() { return draws_; }
+    // Debug lines still shown; those past their time leave at the start of a frame.
+    std::vector<DebugLine>& debugLines() { return debugLines_; }
+    Color gizmoColor = Color::white();
+    bool gizmosDrawing = false;
     int renderedFrames() const { return renderedFrames_; }
 
 private:
@@ -33,6 +38,7 @@ private:
 
     std::vector<Ptr<Renderer>> visible_;
     std::vector<DrawCall> draws_;
+    std::vector<DebugLine> debugLines_;
     int renderedFrames_ = 0;
 };
 

@@ -38,61 +38,12 @@
 #include "game/StartNewLevel.h"
 #include "game/NextLevelTrigger.h"
 #include "game/SaveDataManager.h"
-#include "support/WorldFixture.h"
+#include "content/ShippedGame.h"
 
 namespace demo_run_test {
 
-class ShippedRun : public testing_support::WorldFixture {
+class ShippedRun : public testing_support::ShippedGame {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        ResetStatics();
-        std::string error;
-        const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
-        ASSERT_TRUE(build) << error;
-        int index = 0;
-        for (const auto& path : (*build)["scenes"]) engine::SceneManager::RegisterScene(index++, path.get<std::string>());
-    }
-    void TearDown() override {
-        engine::InputSystem::Get().SetScriptedJoystick({});
-        engine::SceneManager::ClearRegistry();
-        SaveDataManager::ResetCache();
-        LiftController::ClearLifts();
-        WorldFixture::TearDown();
-    }
-
-    static void ResetStatics() {
-        game_test::ResetGameStatics();
-        PlayerController::SetLiftMovement(false);
-    }
-
-    // Starts the game in scene 0 and waits for the loader to hand over; the build index of the island.
-    int StartGame() {
-        std::string error;
-        EXPECT_NE(engine::SceneManager::LoadSceneNow(0, engine::LoadSceneMode::Single, error), nullptr) << error;
-        for (int frame = 0; frame < 600; ++frame) {
-            Step(1);
-            if (!engine::SceneManager::GetSceneByBuildIndex(0) && GameController::Instance()) break;
-        }
-        EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr) << "the loader unloads itself";
-        engine::Scene* island = engine::SceneManager::GetActiveScene();
-        return island ? island->buildIndex() : -1;
-    }
-
-    // Quits the way the host does, then starts a fresh process state on the same data folder.
-    void QuitAndRestart() {
-        world->SendApplicationPause(true);
-        world->SendApplicationQuit();
-        world.reset();
-        engine::PlayerPrefs::Close();
-        engine::SceneManager::sceneLoaded().Clear();
-        engine::SceneManager::sceneUnloaded().Clear();
-        ResetStatics();
-        engine::Application::SetPersistentDataPath(folder->string());
-        engine::PlayerPrefs::Open(*folder);
-        world = std::make_unique<engine::World>();
-    }
-
     // Starts the shipped demo script from scene 0, seeded as islemine seeds a scripted run; the time
     // its last event is due.
     double StartDemo() {
@@ -153,8 +104,6 @@ protected:
         return nullptr;
     }
 
-    testing_support::TempFolder other;
-    const std::filesystem::path* folder = &data.path();
     double startMoney = 0;
     bool mine = false;
     float deepest = 0;
@@ -298,7 +247,7 @@ TEST_F(ShippedRun, QuitDuringTheDepartureStartsAgainOnTheDock) {
     NextLevelTrigger* pier = engine::FindObjectOfType<NextLevelTrigger>();
     ASSERT_TRUE(dock && pier);
     const engine::Vector3 dockAt = pier->transform()->position();
-    ASSERT_TRUE(WalkTo(dockAt, [&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, step))
+    ASSERT_TRUE(demo_run_test::WalkTo(dockAt, [&] { return dock->currentPanel && dock->currentPanel->gameObject()->activeInHierarchy(); }, step))
         << "the dock offered no departure";
     ASSERT_FALSE(dock->isBuy) << "the drained island sails for free";
     RunFor(1.0f);  // the panel's show animation
@@ -312,6 +261,10 @@ TEST_F(ShippedRun, QuitDuringTheDepartureStartsAgainOnTheDock) {
     RunFor(7.0f);
     ASSERT_EQ(log.Count("CURRENT INDEX"), 0) << "the ship is still sailing";
     ASSERT_LT(PlayerController::Position().z, -12.0f) << "the character sits on the ship, off the island";
+    ASSERT_TRUE(pier->ship);
+    EXPECT_TRUE(PlayerController::Object()->transform()->IsChildOf(pier->ship->transform()))
+        << "the ship sailed without the character";
+    EXPECT_LT(PlayerController::Position().x, pier->transform()->position().x - 10) << "the character stayed by the pier";
 
     world->SendApplicationFocus(false);
     QuitAndRestart();

@@ -56,7 +56,7 @@ TEST_F(ToolUpgrade, BuyingTakesThePriceAndTheTankReadsTheNewRoomAtOnce) {
     EXPECT_EQ(GameController::GameBalonLevel, 2);
     EXPECT_NEAR(InventoryController::maxOilTankValue, 150 * 1.15, 1e-3);
     EXPECT_NEAR(roomSeen, 2 * 150 * 1.15, 1e-3);  // told after the capacity changed
-    EXPECT_EQ(panel->valueBalon->text, "Capacity: " + Helper::ToShortView(InventoryController::maxOilTankValue));
+    EXPECT_EQ(panel->valueBalon->text, "Capacity: " + Helper::ToShortView(InventoryController::MaxOilVolume()));
 
     const double before = Money();
     InventoryController::Money.SetValue(5);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABManager.h"
 #include "game/ABVersion.h"

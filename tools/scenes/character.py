@@ -14,6 +14,12 @@ def prefab_player():
     # The hand holds the pick the hit sphere follows: in front of the body, low enough for the bottom shards.
     hand = d.obj("Hand", model, position=[0, 0.7, 0.45])
     d.obj("Head", model, position=[0, 1.7, 0], scale=[0.45, 0.45, 0.45], components=look(d, "Sphere", "character"))
+    # The lamp on the forehead: the lifts switch it on for the mine and off on the base.
+    lamp = d.obj("Lamp", model, position=[0, 1.85, 0.2])
+    light = d.obj("Light", lamp, active=False, components=[
+        d.comp("Light", {"type": 2, "color": [1.0, 0.92, 0.7, 1], "intensity": 1.2, "range": 6})])
+    glow = d.obj("Glow", lamp, active=False, scale=[0.12, 0.12, 0.12], components=look(d, "Sphere", "guide"))
+    d.add(lamp, d.comp("FlashLight", {"_light": ref(light), "_flashEffect": ref(glow)}))
 
     def place(parent, pos, rot):
         return {"parent": ref(parent), "localPosition": pos, "localRotate": rot}
@@ -39,7 +45,7 @@ def prefab_player():
         d.comp("SphereCollider", {"isTrigger": True, "radius": 0.35}),
         d.comp("EnemyDetector"),
     ])
-    d.obj("Balloon", root, position=[0, 2.2, -0.3])
+    place_balloon(d, root)
     # The animator sits on the root so its events reach the digging driver and the step sounds.
     d.add(root,
           d.comp("Rigidbody", {"mass": 1, "useGravity": True, "constraints": 112}),
@@ -55,6 +61,40 @@ def prefab_player():
           d.comp("StickmanSounds"),
           d.comp("PickVisualController", {"picks": [ref(p) for p in picks]}))
     return d
+
+
+# The double tank's looks on the character's back, one for every five tank levels: jar size and cap.
+DOUBLE_JARS = (("Double 1", [0.3, 0.5, 0.3], "pick"), ("Double 2", [0.34, 0.6, 0.34], "lift"),
+               ("Double 3", [0.38, 0.7, 0.38], "gem_2"))
+
+
+def jar(d, name, parent, x, size, cap):
+    """A glass jar with its cap and the oil inside; the oil's object."""
+    holder = d.obj(name, parent, position=[x, 0, 0])
+    shape(d, "Glass", holder, "Cube", "tank_glass", [0, 0, 0], size)
+    shape(d, "Cap", holder, "Cube", cap, [0, size[1] / 2 + 0.04, 0], [size[0] * 1.1, 0.08, size[2] * 1.1])
+    return d.obj("Oil", holder, scale=[size[0] * 0.9, size[1] * 0.95, size[2] * 0.9],
+                 components=look(d, "Cube", "oil_0"))
+
+
+def place_balloon(d, root):
+    """The tank on the character's back: the single jar and the double jar's looks; the liquid follows the
+    carried oil (the single jar's own renderer, the double jar's two renderers sharing one mesh)."""
+    balloon = d.obj("Balloon", root, position=[0, 1.1, -0.4])
+    single = d.obj("Single", balloon)
+    oil = jar(d, "Jar", single, 0, [0.36, 0.55, 0.36], "pick")
+    d.add(oil, d.comp("JarWavesChanger", {"waves": {"waveHeight": 0.05}}))
+    d.add(single, d.comp("BalonObjectController"))
+    doubles = []
+    for name, size, cap in DOUBLE_JARS:
+        double = d.obj(name, balloon, active=name == DOUBLE_JARS[0][0])
+        oils = [jar(d, side, double, x, size, cap) for side, x in (("Left", -size[0] * 0.6), ("Right", size[0] * 0.6))]
+        d.add(double, d.comp("BalonObjectController"),
+              d.comp("DoubleJarWavesChanger", {"waves": {"waveHeight": 0.05},
+                                               "meshesRenderers": [ref(o) for o in oils]}))
+        doubles.append(double)
+    d.add(balloon, d.comp("BalonVisualController", {"balon": [ref(single)], "doubleBalon": [ref(o) for o in doubles],
+                                                    "levelChangeSKin": 5}))
 
 
 

@@ -6,6 +6,8 @@ from .data import TUNING
 from .doc import (CELL_WIDTH, FIRST_CELL_X, FLOOR_HEIGHT, SHAFT_X, Doc, asset, component, look, material_path,
                   prefab_path, ref)
 from .registry import find_path
+from .movers import BAY_END_X, MOVER_X
+from .world import TOWER_LOOKS
 
 LIGHTS = TUNING["lights"]
 BASE_GROUND = TUNING["baseGround"]
@@ -75,9 +77,12 @@ def place_base(d, isl):
     d.prefab(prefab_path("money"), parent=base, position=[0, 0, 2])
     isl.gem_shop = d.prefab(prefab_path("gem_shop"), parent=base, position=[-4 * side, 0, 6])
     isl.tool_shop = d.prefab(prefab_path("tool_shop"), parent=base, position=[4 * side, 0, 6])
-    d.prefab(prefab_path("mine_upgrade"), parent=base, position=[2 * side, 0, 0])
+    d.prefab(prefab_path("mine_upgrade"), parent=base, position=[3 * side, 0, 0])
     d.prefab(prefab_path("mine_entrance"), parent=base, position=[SHAFT_X, 0, -2])
     isl.tower = d.prefab(prefab_path("idle_tower"), parent=base, position=[8 * side, 0, 3])
+    d.override(isl.ui, "IdleIncomePanel", {"_skins": [ref(isl.tower, find_path("idle_tower", "Looks/" + name))
+                                                      for name, *_ in TOWER_LOOKS]},
+               path=find_path("ui_island", "Panels/IdleIncomePanel"))
     d.prefab(prefab_path("daily_quests"), "DailyQuests")
     boosters.place(d)
     # Rewarded videos: the joystick lets go while one plays.
@@ -114,7 +119,9 @@ def place_floor(d, isl, f, row, mine, shaft):
     floor = d.obj(f"Floor {f + 1}", mine, position=[0, y, 0])
     isl.lift_points.append(d.obj(f"Stop {f + 1}", shaft, position=[0, y, 0]))
     # The bed runs from behind the shaft to one cell past the last; a wall closes the floor's back.
-    left, right = SHAFT_X - CELL_WIDTH, FIRST_CELL_X + CELL_WIDTH * len(row)
+    # On an island with a second way down, floor 1 runs west past the shaft to its foot.
+    bay = f == 0 and isl.desc.get("mover")
+    left, right = BAY_END_X if bay else SHAFT_X - CELL_WIDTH, FIRST_CELL_X + CELL_WIDTH * len(row)
     d.obj("Bed", floor, position=[(left + right) / 2, -0.5, 0], scale=[right - left, 1, 4],
           components=[d.comp("BoxCollider", {"size": [1, 1, 1]}), *look(d, "Cube", "rock")])
     d.obj("Wall", floor, position=[(left + right) / 2, FLOOR_HEIGHT / 2 - 0.5, 1.6],
@@ -148,6 +155,11 @@ def place_mine(d, isl):
     isl.part_of_floor = []
     for f, row in enumerate(isl.desc["floors"]):
         place_floor(d, isl, f, row, mine, shaft)
+    # A second way between the base and floor 1 where the island has one: a staircase or a cabin lift.
+    mover = isl.desc.get("mover")
+    if mover:
+        d.prefab(prefab_path({"stairs": "stairs_up", "cabin": "cabin_lift"}[mover]), parent=mine,
+                 position=[MOVER_X, -FLOOR_HEIGHT, 0])
     d.find(isl.lift)["overrides"] = [{"component": "LiftController",
                                       "fields": {"floorPoint": [ref(p) for p in isl.lift_points]}}]
     fields = component(d, isl.tutorial, "TutorialController")["fields"]
@@ -164,7 +176,7 @@ def place_level(d, isl):
             "PartOfFloor": isl.part_of_floor,
             "IdleIncomeBase": ref(isl.tower),
             "lifts": [ref(isl.lift)],
-            "TankIncome": ref(isl.tower, find_path("idle_tower", "Tank")),
+            "TankIncome": ref(isl.tower, find_path("idle_tower", "TankFrame")),
             "islandNumber": ref(isl.ui, find_path("ui_island", "Panels/GamePanel/IslandNumber")),
             "textOnPlate": "Island",
             "CountFloor": len(isl.desc["floors"]),

@@ -3,7 +3,7 @@ from . import quests
 from .boosters import BOOSTERS
 from .doc import Doc, component, ref
 from .registry import prefab
-from .ui_kit import button, label, panel, show_hide, ui_obj
+from .ui_kit import button, label, panel, price_button, show_hide, ui_obj
 
 
 def ui_start(d, panels):
@@ -194,10 +194,42 @@ def ui_dock(d, panels):
 
 
 def ui_mine_upgrade(d, panels):
-    # The floor upgrade's panel.
-    floor = panel(d, "MineUpgradePanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(600, 300), full=False)
-    label(d, "Caption", floor, "Open floor 3", pos=(0, 60))
-    label(d, "Cost", floor, "250", pos=(0, -40))
+    # The floor upgrade's panel: the next floor for money, on credit when nothing could pay for it, or for
+    # a video. Every floor open hides the buy area (the buttons' grandparent).
+    floor = panel(d, "MineUpgradePanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(700, 420), full=False)
+    back = ui_obj(d, "Background", floor, (0, 0), (1, 1), size=(0, 0))
+    # Not localized: the caption changer's cohort renames it for good.
+    title = label(d, "Title", back, "Mine upgrade", pos=(0, 150), size=(640, 60), font_size=40)
+    d.add(title, d.comp("MineUpgradeTextChanger", {"text": ref(title)}))
+    value = label(d, "Caption", back, "", pos=(0, 70), size=(640, 80), font_size=32)
+    area = ui_obj(d, "BuyArea", back, (0, 0), (1, 1), size=(0, 0))
+    buttons = ui_obj(d, "Buttons", area, pos=(0, -80), size=(640, 140))
+    buy, cost = price_button(d, "Buy", buttons, "Open", "floor.open", floor, "OnClickUpgradeMine", pos=(-150, 0))
+    credit, credit_cost = price_button(d, "Credit", buttons, "On credit", "floor.on_credit", floor,
+                                       "OnClickCreditButton", pos=(-150, 0))
+    d.find(credit)["active"] = False
+    reward = button(d, "Reward", buttons, "Watch a video", "reward.watch", floor, "OnClickRewardButton",
+                    pos=(170, 0), size=(260, 120))
+    show_hide(d, floor, back)
+    d.add(floor, d.comp("MineUpgradePanel", {
+        "value": ref(value), "costUpgrade": ref(cost), "costCreditUpgrade": ref(credit_cost),
+        "buttonBuy": ref(buy), "buttonCreditBuy": ref(credit), "buttonReward": ref(reward),
+        "textDefaultBuy": "floor.buy", "textOnCreditBuyLevel": "floor.credit", "textOnAllFloorOpen": "floor.all_open"}))
+
+
+def ui_idle_income(d, panels):
+    # The idle tower's panel: buys the tower, then its levels, for money or for a video.
+    idle = panel(d, "IdleIncomePanel", panels, [0.1, 0.1, 0.1, 0.85], active=False, size=(700, 420), full=False)
+    back = ui_obj(d, "Background", idle, (0, 0), (1, 1), size=(0, 0))
+    label(d, "Title", back, "Oil tower", pos=(0, 150), size=(640, 60), key="idle.title", font_size=40)
+    value = label(d, "Caption", back, "", pos=(0, 70), size=(640, 80), font_size=32)
+    buy, cost = price_button(d, "Buy", back, "Buy", "idle.buy", idle, "OnClickUpgradeButton", pos=(-150, -80))
+    reward = button(d, "Reward", back, "Watch a video", "reward.watch", idle, "OnClickRewardButton",
+                    pos=(170, -80), size=(260, 120))
+    show_hide(d, idle, back)
+    d.add(idle, d.comp("IdleIncomePanel", {
+        "value": ref(value), "costUpgrade": ref(cost), "buttonBuy": ref(buy), "buttonReward": ref(reward),
+        "textFirstBuy": "idle.first_buy", "textIdleIncome": "idle.income"}))
 
 
 def ui_hint_dialog(d, panels):
@@ -270,6 +302,7 @@ def prefab_ui_island():
     ui_tool_shop(d, panels)
     ui_dock(d, panels)
     ui_mine_upgrade(d, panels)
+    ui_idle_income(d, panels)
     ui_hint_dialog(d, panels)
     ui_level_complete(d, panels)
     ui_end(d, panels)

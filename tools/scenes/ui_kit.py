@@ -27,8 +27,6 @@ def panel(doc, name, parent, color, active=True, size=(0, 0), full=True):
                   [doc.comp("Image", {"color": color})], active=active)
 
 
-
-
 def button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), size=(360, 110), argument=None,
            anchor=(0.5, 0.5), extra=()):
     """A button with a caption; its click calls `method` on the component or object `method_target`."""
@@ -42,6 +40,16 @@ def button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), s
     ])
     label(doc, "Caption", b, caption, size=size, key=key)
     return b
+
+
+def price_button(doc, name, parent, caption, key, method_target, method, pos=(0, 0), size=(260, 120)):
+    """A button with its caption above and its price below; the button and the price label."""
+    b = button(doc, name, parent, caption, key, method_target, method, pos=pos, size=size)
+    caption_rect = doc.objects[-1]["components"][0]["fields"]
+    caption_rect["anchoredPosition"] = [0, size[1] / 4]
+    caption_rect["sizeDelta"] = [size[0], size[1] / 2]
+    price = label(doc, "Price", b, "", pos=(0, -size[1] / 4), size=(size[0], size[1] / 2), font_size=30)
+    return b, price
 
 
 def show_hide(doc, panel_id, background_id):

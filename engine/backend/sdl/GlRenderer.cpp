@@ -260,9 +260,42 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item* item : transparent) DrawItem(*item);
+    DrawDebugLines(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawDebugLines(Camera& camera) {
+    const std::vector<DebugLine>& lines = Debug::lines();
+    if (lines.empty()) return;
+    const Transform* camT = camera.transform();
+    const Vector3 camPos = camT->position();
+    // About two pixels wide at any distance.
+    const float pixel = camera.orthographic ? 2.0f * camera.orthographicSize / std::max(1, camera.pixelHeight())
+                                            : 2.0f * std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f) /
+                                                  static_cast<float>(std::max(1, camera.pixelHeight()));
+    Item withDepth, overAll;
+    for (const DebugLine& line : lines) {
+        const Vector3 dir = line.end - line.start;
+        Vector3 side = Vector3::Cross(dir, camPos - line.start).normalized();
+        if (side.sqrMagnitude() < 1e-8f) side = camT->right();
+        const float d0 = camera.orthographic ? 1.0f : (line.start - camPos).magnitude();
+        const float d1 = camera.orthographic ? 1.0f : (line.end - camPos).magnitude();
+        const Vector3 s0 = side * (pixel * d0), s1 = side * (pixel * d1);
+        Item& item = line.depthTest ? withDepth : overAll;
+        Quad(item.stream, V(line.start - s0, {0, 0}, line.color), V(line.start + s0, {0, 1}, line.color),
+             V(line.end + s1, {1, 1}, line.color), V(line.end - s1, {1, 0}, line.color));
+    }
+    main_.Set("uFogMode", 0);
+    for (Item* item : {&withDepth, &overAll}) {
+        if (item->stream.empty()) continue;
+        if (item == &overAll) glDisable(GL_DEPTH_TEST);
+        item->lit = false;
+        item->model = Matrix4x4::identity();
+        DrawItem(*item);
+    }
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProjection) {

@@ -53,6 +53,7 @@ private:
     void DrawCamera(Camera& camera);
     void CollectItems(Camera& camera, std::vector<Item>& items);
     void DrawSky(const Matrix4x4& viewProjection);
+    void DrawDebugLines(Camera& camera);
     void DrawItem(const Item& item);
     void BindMaterial(const Material* material, const ShaderProperties* block);
 
