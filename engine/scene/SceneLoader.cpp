@@ -459,7 +459,8 @@ public:
             Json comps = Json::array();
             for (const auto& c : go->components()) {
                 if (c.get() == go->transform()) continue;
-                const TypeInfo* info = TypeRegistry::Find(typeid(*c));
+                const Component& component = *c;
+                const TypeInfo* info = TypeRegistry::Find(typeid(component));
                 if (!info || !info->factory) {
                     Log::Warning("Instantiate: component " + c->TypeName() + " on '" + go->name() +
                                  "' is not registered and is not copied");
