@@ -34,7 +34,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
 #include "progression/ContainerDailyQuests.h"
-#include "progression/EventsPet.h"
+#include "game/EventsPet.h"
 #include "progression/SkinChangerController.h"
 #include "shell/BirdsController.h"
 #include "shell/PublisherSdk.h"

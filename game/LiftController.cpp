@@ -13,11 +13,13 @@
 #include "game/CameraFollow.h"
 #include "game/CameraTriggers.h"
 #include "game/EventManager.h"
+#include "game/EventsPet.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
 #include "game/LiftRide.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/ScenePet.h"
 #include "progression/ContainerDailyQuests.h"
 #include "shell/WorldSounds.h"
 
@@ -49,9 +51,6 @@ void PlayLiftSound(bool enter) {
     else
         WorldSounds::LiftExit();
 }
-// The pet's ride and the elevator event arrive with the pets.
-void PetInElevator(bool /*state*/) {}
-
 }  // namespace
 
 void LiftController::InitializeLifts() {
@@ -196,6 +195,7 @@ bool LiftController::SelectNextFloor(int thisIndex) {
         if (!self) return;
         self->KillRide();
         CameraFollow::SetDefaultParent();
+        ScenePet::Carry(nullptr);
     });
     return true;
 }
@@ -217,7 +217,7 @@ void LiftController::OnWalkEnd(int thisIndex, int nextIndex) {
             }
     }));
     PlayLiftSound(true);
-    PetInElevator(true);
+    EventsPet::CallOnUpdateInElevator(true);
     GameController::CallOnUpdateStateMarkets(true);
     currentPointMovement = floorPoint[nextIndex]->position();
     movementLift = engine::TweenExt::DOMoveY(transform(), floorPoint[nextIndex]->position().y, D / LiftRide::Speed() / m)
@@ -252,7 +252,8 @@ void LiftController::CompleteLiftMovement(int thisIndex, int nextIndex) {
         GameController::CallOnUpdateStateMarkets(false);
     }
     PlayerController::SetLiftMovement(false);
-    PetInElevator(false);
+    EventsPet::CallOnUpdateInElevator(false);
+    ScenePet::Carry(nullptr);
     PlayerController* player = PlayerController::Instance();
     if (playerRB && player) {
         if (player->transform()->parent() == transform()) player->transform()->SetParent(nullptr, true);

@@ -7,6 +7,7 @@
 #include "game/PlayerAnimatorController.h"
 #include "game/GameSettings.h"
 #include "game/PlayerController.h"
+#include "game/ScenePet.h"
 #include "game/StickmanController.h"
 
 namespace LiftRide {
@@ -47,6 +48,7 @@ engine::Vector3 BeginWalkIn(PlayerController& player, engine::Vector3 lift) {
     engine::Transform* pt = player.transform();
     if (auto* body = PlayerController::Rigidbody()) body->isKinematic = true;
     PlayerController::SetLiftMovement(true);
+    ScenePet::Carry(pt);
     const engine::Vector3 target{lift.x, pt->position().y, lift.z};
     if ((target - pt->position()).sqrMagnitude() > 1e-8f) pt->LookAt(target);
     if (auto* a = Animator()) {

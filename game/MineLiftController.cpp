@@ -14,6 +14,7 @@
 #include "game/LiftRide.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/ScenePet.h"
 
 ISLE_TYPE(MineLiftController) {
     type.Base<engine::Behaviour>()
@@ -75,6 +76,7 @@ bool MineLiftController::SelectNextFloor() {
         self->KillRide();
         self->isMove = false;
         CameraFollow::SetDefaultParent();
+        ScenePet::Carry(nullptr);
     });
     return true;
 }
@@ -106,6 +108,7 @@ void MineLiftController::Arrive(int thisIndex, int nextIndex) {
     if (changeCameraBase && thisIndex == 1 && nextIndex == 0) GameController::PlayerBase(true);
     isMove = false;
     PlayerController::SetLiftMovement(false);
+    ScenePet::Carry(nullptr);
     PlayerController* player = PlayerController::Instance();
     if (!player) return;
     if (cabin && player->transform()->parent() == cabin.get()) player->transform()->SetParent(nullptr, true);

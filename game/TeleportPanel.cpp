@@ -12,6 +12,7 @@
 #include "game/LiftController.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/ScenePet.h"
 #include "game/ScreenFader.h"
 #include "shell/DataForAnalytics.h"
 #include "shell/UISounds.h"
@@ -25,8 +26,7 @@ ISLE_TYPE(TeleportPanel) {
 }
 
 namespace {
-// Pets and daily quests arrive with their own systems; until then these do nothing.
-void PetToStartPosition() {}
+// The daily quests arrive with their own system; until then this does nothing.
 void AdvanceTeleportQuest() {}
 }  // namespace
 
@@ -87,7 +87,7 @@ void TeleportPanel::TeleportHome() {
     PlayerController::StairAnimation.Complete();
     // Whatever the completed step started next (a ride's further stages, a ladder climb) ends here too.
     if (player) player->CancelScriptedMove();
-    PetToStartPosition();
+    if (ScenePet* pets = ScenePet::Find()) pets->PetToStartPosition();
     if (LiftController::IsHaveLift()) LiftController::ContinueTween();
     ScreenFader::Unfade(2.0f);
     if (player) {

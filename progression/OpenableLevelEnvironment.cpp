@@ -11,6 +11,7 @@
 #include "game/MinerGround.h"
 #include "progression/BoosterObjects.h"
 #include "progression/ChestItem.h"
+#include "progression/DescriptionPet.h"
 #include "progression/DoubleGemBonusItem.h"
 
 ISLE_TYPE(OpenableLevelEnvironment) {
@@ -22,9 +23,10 @@ ISLE_TYPE(OpenableLevelEnvironment) {
 namespace {
 constexpr int kIgnoreRaycastLayer = 2;
 
-// The pet description panels arrive with the pets.
-void ShowDescriptionPetWithText() {}
-void ShowDescriptionDragonPetWithVideo() {}
+void ShowDescription(engine::GameObject* (DescriptionPet::*panel)() const) {
+    const DescriptionPet* descriptions = DescriptionPet::Instance();
+    if (engine::GameObject* shown = descriptions ? (descriptions->*panel)() : nullptr) shown->SetActive(true);
+}
 
 engine::GameObject* ObjectOf(ChestItem* item) { return item ? item->gameObject() : nullptr; }
 }  // namespace
@@ -48,8 +50,8 @@ void OpenableLevelEnvironment::SpawnItem() { InstantiateItem(); }
 
 engine::GameObject* OpenableLevelEnvironment::ChooseReward(ChestItem* own) {
     if (!InventoryController::Pet.Value() && ABSettings::IsPet()) {
-        if (ABSettings::IsDescriptionPetWithText()) ShowDescriptionPetWithText();
-        if (ABSettings::IsDescriptionDragonPetWithVideo()) ShowDescriptionDragonPetWithVideo();
+        if (ABSettings::IsDescriptionPetWithText()) ShowDescription(&DescriptionPet::DescriptionWithText);
+        if (ABSettings::IsDescriptionDragonPetWithVideo()) ShowDescription(&DescriptionPet::DescriptionWithDragonVideo);
         return GameSettings::Pet();
     }
     if (!InventoryController::TeleportStone.Value()) return GameSettings::Teleport();

@@ -18,14 +18,16 @@ import json
 import os
 import sys
 
-from scenes import balance, boosters, character, enemies, gallery, managers, materials, quests, ui_island, world  # noqa: F401
+from scenes import (balance, boosters, character, enemies, gallery, managers, materials, pets, quests,  # noqa: F401
+                    ui_island, world)
 from scenes.data import DESC, TOOLS
 from scenes.doc import prefab_path
 from scenes.registry import PREFABS
 from scenes.island import scene_island, scene_loader
 
 # Folders whose every file the tool writes; anything else found there is stale.
-GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies", "settings/modules"]
+GENERATED_FOLDERS = ["scenes", "prefabs", "materials", "settings/quests", "settings/enemies", "settings/modules",
+                     "settings/pets"]
 
 
 def generate():
@@ -43,6 +45,7 @@ def generate():
     files.update(balance.files())
     files.update(enemies.files())
     files.update(quests.files())
+    files.update(pets.files())
     # The module gallery: a scene of its own, in no build list, so no island or loader reaches it.
     files[gallery.GALLERY_SCENE] = gallery.scene_gallery().text()
     files.update(gallery.settings_files())

@@ -7,6 +7,8 @@
 #include "game/GamePanel.h"
 #include "game/MineLiftController.h"
 #include "game/PlayerController.h"
+#include "progression/Pet.h"
+#include "progression/PetKeeper.h"
 #include "shell/OnPlayerTrigger.h"
 
 namespace game_test {
@@ -130,6 +132,29 @@ TEST_F(CabinLift, ATeleportMidRideLeavesNothingMoving) {
     RunFor(4);
     EXPECT_FLOAT_EQ(CabinY(), stoppedAt);
     EXPECT_NEAR(player->transform()->position().x, 20, 1e-3f);
+}
+
+TEST_F(CabinLift, TheShownPetRidesWithTheCharacterAndIsLetGoOnArrival) {
+    auto* petObject = Make("Pet");
+    auto* pet = petObject->AddComponent<Pet>();
+    pet->IsEquip = true;
+    auto* pets = Make("Pets");
+    pets->SetActive(false);
+    pets->AddComponent<PetKeeper>()->_pets.emplace_back(pet);
+    pets->SetActive(true);
+    Step(2);
+    Move(0, -1);
+    ASSERT_TRUE(lift->isMove);
+    EXPECT_EQ(petObject->transform()->parent(), player->transform()) << "carried for the ride";
+    Move(0, 0);
+    RunFor(4);
+    EXPECT_FALSE(lift->isMove);
+    EXPECT_EQ(petObject->transform()->parent(), nullptr) << "let go on arrival";
+    // A ride cut short by a teleport lets it go too.
+    Move(0, -1);
+    ASSERT_EQ(petObject->transform()->parent(), player->transform());
+    player->CancelScriptedMove();
+    EXPECT_EQ(petObject->transform()->parent(), nullptr);
 }
 
 TEST_F(CabinLift, PlayerTriggerReportsOnlyTheTaggedCharacter) {

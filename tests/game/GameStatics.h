@@ -1,10 +1,13 @@
 #pragma once
 #include "game/EventManager.h"
+#include "game/EventsJsonSaver.h"
+#include "game/EventsPet.h"
 #include "game/GameController.h"
 #include "game/LevelSpawner.h"
 #include "game/LiftController.h"
 #include "game/SaveDataManager.h"
 #include "progression/BoosterController.h"
+#include "progression/EventsPetShop.h"
 #include "shell/AdController.h"
 
 namespace game_test {
@@ -20,6 +23,9 @@ inline void ResetGameStatics() {
     LiftController::ClearLifts();
     AdController::rewardShowCounter = 0;
     BoosterController::IsDoubleGemBooster = false;
+    EventsPet::Clear();
+    EventsPetShop::Clear();
+    EventsJsonSaver::OnSave.Clear();
 }
 
 }  // namespace game_test

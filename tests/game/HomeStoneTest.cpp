@@ -13,6 +13,9 @@
 #include "game/PlayerController.h"
 #include "game/TeleportPanel.h"
 #include "game/TriggerTeleported.h"
+#include "progression/FlightPetMovement.h"
+#include "progression/Pet.h"
+#include "progression/PetKeeper.h"
 
 namespace game_test {
 
@@ -87,6 +90,28 @@ TEST_F(HomeStone, UseBringsTheCharacterHomeAndIsNeverUsedUp) {
         EXPECT_TRUE(InventoryController::TeleportStone.Value()) << use;
         RunFor(2.1f);
     }
+}
+
+TEST_F(HomeStone, UseSendsTheShownPetToItsStartPlace) {
+    MakePlayer({3, -10, 0});
+    InventoryController::TeleportStone.SetValue(true);
+    auto* petObject = Make("Pet");
+    petObject->SetActive(false);
+    auto* pet = petObject->AddComponent<Pet>();
+    pet->IsEquip = true;
+    petObject->AddComponent<FlightPetMovement>()->StartPos = {0.75f, 1.35f, -0.6f};
+    petObject->SetActive(true);
+    auto* pets = Make("Pets");
+    pets->SetActive(false);
+    pets->AddComponent<PetKeeper>()->_pets.emplace_back(pet);
+    pets->SetActive(true);
+    Step(1);
+    TeleportPanel* panel = MakePanel();
+    panel->InitPanel();
+    panel->OnClickButton();
+    RunFor(1.02f);
+    // The flight takes over again from there.
+    EXPECT_LT((petObject->transform()->position() - Vector3{0.75f, 1.35f, -0.6f}).magnitude(), 0.2f);
 }
 
 TEST_F(HomeStone, UseDuringALadderClimbLeavesNoClimbBehind) {

@@ -1,7 +1,7 @@
 """The scenes: the loader and the islands, each island placed from its short description."""
 from types import SimpleNamespace
 
-from . import boosters
+from . import boosters, pets
 from .data import TUNING
 from .doc import (CELL_WIDTH, FIRST_CELL_X, FLOOR_HEIGHT, SHAFT_X, Doc, asset, component, look, material_path,
                   prefab_path, ref)
@@ -203,4 +203,5 @@ def scene_island(number, island, shared_flags):
     place_guides(d, isl)
     place_mine(d, isl)
     place_level(d, isl)
+    pets.place(d, isl)
     return d

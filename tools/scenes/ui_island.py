@@ -1,5 +1,5 @@
 """The island's UI tree: game screen, panels and overlays, each section a function in tree order."""
-from . import quests
+from . import pets, quests
 from .boosters import BOOSTERS
 from .doc import Doc, component, ref
 from .registry import prefab
@@ -298,6 +298,7 @@ def prefab_ui_island():
     ui_take_booster(d, panels)
     ui_settings(d, panels, game)
     quests.ui_daily(d, panels, game)
+    pets.ui_pets(d, panels, game)
     ui_pump(d, panels)
     ui_tool_shop(d, panels)
     ui_dock(d, panels)

@@ -1,3 +1,0 @@
-#include "progression/EventsPet.h"
-
-void EventsPet::CallOnUpdateMoveInMine(bool) {}

@@ -1,6 +1,0 @@
-#pragma once
-
-class EventsPet {
-public:
-    static void CallOnUpdateMoveInMine(bool inMine);
-};

@@ -1,0 +1,5 @@
+#include "progression/PetBuff.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ISLE_TYPE(PetBuff) { type.Base<engine::Behaviour>(); }
