@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,14 +19,10 @@
 
 ISLE_TYPE(RunReport) { type.Base<engine::Behaviour>(); }
 
-void RunReport::Attach(engine::HeadlessBackend& backend) {
-    backend.AddFrameHook([attached = false](engine::World&) mutable {
-        if (attached) return;
-        attached = true;
-        engine::GameObject* host = engine::GameObject::Create("RunReport");
-        host->AddComponent<RunReport>();
-        engine::Object::DontDestroyOnLoad(host);
-    });
+void RunReport::Attach() {
+    engine::GameObject* host = engine::GameObject::Create("RunReport");
+    host->AddComponent<RunReport>();
+    engine::Object::DontDestroyOnLoad(host);
 }
 
 std::string RunReport::StatusLine(double seconds) {

@@ -12,11 +12,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameHost.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
-
-namespace {
-constexpr int kScriptSeed = 1;
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,15 +29,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "islemine: %s\n", error.c_str());
         return 1;
     }
-    // A scripted run replays the same way every time.
-    if (!cl->run.inputFile.empty()) engine::Random::InitState(kScriptSeed);
+    const bool scripted = !cl->run.inputFile.empty();
+    cl->run.onStarted = &RunReport::Attach;
     if (engine::ChooseFront(cl->headless) == engine::Front::Window) {
         engine::SdlOptions options;
         options.fullscreen = cl->fullscreen;
+        options.fixedFrameStep = scripted;
         engine::SdlBackend window(options);
         return engine::GameHost::Run(window, cl->run);
     }
     engine::HeadlessBackend backend;
-    RunReport::Attach(backend);
     return engine::GameHost::Run(backend, cl->run);
 }

@@ -15,7 +15,7 @@
 #include "game/GameController.h"
 #include "game/PlayerController.h"
 #include "tests/desktop/DesktopTestScene.h"
-#include "tests/game/GameStatics.h"
+#include "shell/ProcessState.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseReal
 
 // Island 1 from a fresh save, the character standing on the base in the follow camera's view.
 void BM_DesktopIslandFrame(benchmark::State& state) {
-    game_test::ResetGameStatics();
-    PlayerController::SetLiftMovement(false);
+    ProcessState::Reset();
     {
         Window window;
         engine::PlayerPrefs::Open(window.folder);
@@ -97,14 +96,8 @@ void BM_DesktopIslandFrame(benchmark::State& state) {
             else
                 window.Measure(state);
         }
-        engine::SceneManager::ClearRegistry();
-        SaveDataManager::ResetCache();
-        LiftController::ClearLifts();
-        engine::PlayerPrefs::Close();
     }
-    engine::AssetDatabase::ClearAll();
-    engine::SceneManager::sceneLoaded().Clear();
-    engine::SceneManager::sceneUnloaded().Clear();
+    ProcessState::Reset();
 }
 BENCHMARK(BM_DesktopIslandFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 

@@ -18,7 +18,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/GameStatics.h"
+#include "shell/ProcessState.h"
 #include "game/LiftController.h"
 #include "game/PlayerController.h"
 #include "game/SaveDataManager.h"
@@ -32,14 +32,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Game {
     Game() {
         Log::SetEcho(false);
+        ProcessState::Reset();
         folder = std::filesystem::temp_directory_path() / ("bench_islands_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Application::SetPersistentDataPath(folder.string());
         PlayerPrefs::Open(folder);
-        game_test::ResetGameStatics();
-        PlayerController::SetLiftMovement(false);
-        SceneManager::ClearRegistry();
         std::string error;
         const auto build = AssetDatabase::ReadJson("scenes/build.json", error);
         int index = 0;
@@ -51,10 +49,7 @@ struct Game {
     ~Game() {
         InputSystem::Get().SetScriptedJoystick({});
         world.reset();
-        SceneManager::ClearRegistry();
-        SaveDataManager::ResetCache();
-        LiftController::ClearLifts();
-        PlayerPrefs::Close();
+        ProcessState::Reset();
         std::filesystem::remove_all(folder);
     }
     bool Load(int buildIndex, benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "engine/render/CurveCodecs.h"
 #include "engine/routines/Waits.h"
 #include "game/InventoryController.h"
+#include "toolkit/CoroutineUtils.h"
 #include "toolkit/Helper.h"
 #include "toolkit/TransformUtils.h"
 
@@ -34,15 +35,19 @@ void CounterText::SetText(double value) {
 }
 
 void CounterText::Animation() {
-    if (image) PopIcon(image->transform(), initialScale, scaleToAddOnClick, animationTime, animationCurve);
+    if (!image) return;
+    if (animImage.IsRunning()) CoroutineUtils::Stop(animImage);
+    animImage = PopIcon(image->transform(), initialScale, scaleToAddOnClick, animationTime, animationCurve);
 }
 
 engine::Coroutine CounterText::PopIcon(engine::Transform* icon, engine::Vector3 initial, float add, float time,
                                        const engine::AnimationCurve& curve) {
     icon->SetLocalScale(initial);
     const engine::Vector3 target = initial + engine::Vector3::one() * add;
+    // Up to the full pop halfway, back to the icon's size at the end.
     if (curve.length() > 0) return TransformUtils::MoveScale(icon, target, time, curve);
-    return TransformUtils::MoveScale(icon, target, time);
+    const engine::AnimationCurve riseAndFall{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+    return TransformUtils::MoveScale(icon, target, time, riseAndFall);
 }
 
 engine::Routine CounterText::WriteText(double newValue) {

@@ -28,8 +28,8 @@ public:
     void Animation();
 
     // The icon pop of the HUD numbers and the gem list: the icon's scale is reset to `initial` and
-    // tweened towards initial + add on all axes, shaped by the curve when it has keys. Starting a pop
-    // stops the icon's running one.
+    // tweened towards initial + add on all axes, shaped by the curve when it has keys; without keys it
+    // rises and falls back to `initial` within the time. Starting a pop stops the icon's running one.
     static engine::Coroutine PopIcon(engine::Transform* icon, engine::Vector3 initial, float add, float time,
                                      const engine::AnimationCurve& curve);
 
@@ -43,6 +43,7 @@ private:
 
     double shown = 0;
     engine::Coroutine animText;
+    engine::Coroutine animImage;
 };
 
 // The money counter.

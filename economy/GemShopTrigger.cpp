@@ -9,10 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "game/PlayerTag.h"
 #include "game/SaveDataManager.h"
-#include "progression/ContainerDailyQuests.h"
 
 ISLE_TYPE(GemShopTrigger) {
     type.Base<engine::Behaviour>()
@@ -30,11 +31,11 @@ std::vector<float> GemShopTrigger::RollRotations() {
 void GemShopTrigger::Start() { randomizeRotate = RollRotations(); }
 
 void GemShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) player = other->transform();
+    if (IsPlayer(other)) player = other->transform();
 }
 
 void GemShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) player = nullptr;
+    if (IsPlayer(other)) player = nullptr;
 }
 
 void GemShopTrigger::LateUpdate() {
@@ -82,12 +83,7 @@ void GemShopTrigger::SellGemPortion(engine::Transform& from, engine::Vector3 tar
     ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::Euler(a, b, c),
                      util ? util->Material.get() : nullptr, ShopBall::SellerPath(start, target), cost,
                      [cost, left, head, multiplyBank, quest] {
-                         if (quest) {
-                             ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-                             ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
-                             DailyQuest* q = slot ? slot->CurrentQuest() : nullptr;
-                             if (q && q->IsTypeQuest(TypeQuest::SellGems) && q->GoalQuest()) q->GoalQuest()->NextGoal(1);
-                         }
+                         if (quest) TellQuestDeed(QuestSlot::Medium, TypeQuest::SellGems);
                          const double money = FlyingMoney::Take(cost);
                          const engine::Vector3 at = head ? head->position() : engine::Vector3::zero();
                          if (money == 0) return;  // paid in already by a save

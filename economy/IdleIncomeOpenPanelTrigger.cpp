@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/PanelController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(IdleIncomeOpenPanelTrigger) {
     type.Base<engine::Behaviour>().Field("income", &IdleIncomeOpenPanelTrigger::income);
@@ -20,12 +21,12 @@ bool IdleIncomeOpenPanelTrigger::FindPanel() {
 }
 
 void IdleIncomeOpenPanelTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player") || !FindPanel()) return;
+    if (!IsPlayer(other) || !FindPanel()) return;
     incomePanel->currentIncome = income;
     panel->EnableAnimation();
 }
 
 void IdleIncomeOpenPanelTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player") || !FindPanel()) return;
+    if (!IsPlayer(other) || !FindPanel()) return;
     panel->DisableAnimation();
 }

@@ -3,15 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "shell/AdController.h"
-#include "shell/GameplaySounds.h"
-#include "shell/Haptics.h"
-#include "shell/PublisherSdk.h"
-#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 #include "toolkit/LocalizedExtension.h"
 
@@ -68,23 +63,20 @@ void IdleIncomePanel::ChangeValues() {
 void IdleIncomePanel::OnClickUpgradeButton() {
     // The pressable state can lag the money; a purchase never goes below zero.
     if (Money() < cost) return;
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     InventoryController::Money.SetValue(Money() - cost);
     if (GameController::IdleOpen) {
         GameController::LevelIdleIncoming += 1;
         const int level = GameController::LevelIdleIncoming;
-        PublisherSdk::SendDesignEvent("idleIncome_level_upgraded_from_" + std::to_string(level - 1) +
+        Feedback<AnalyticsEvents>::Get().Design("idleIncome_level_upgraded_from_" + std::to_string(level - 1) +
                                       "idleIncome_level_upgraded_to_" + std::to_string(level));
-        ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-        ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
-        DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-        if (quest && quest->IsTypeQuest(TypeQuest::UpgradeBigPump) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
+        TellQuestDeed(QuestSlot::Medium, TypeQuest::UpgradeBigPump);
         if (ABSettings::IsSkinForIncomeIdle()) ChangeSkin(_skins);
     } else {
         ClickOpenIncome(true);
-        GameplaySounds::OnOpenIdleIncome();
+        Feedback<SoundCues>::Get().Play(SoundCue::OpenIdleIncome);
     }
-    Haptics::VibrateHapticMedium();
+    Feedback<HapticPulses>::Get().Medium();
     ChangeValues();
     MoneyUpdate(Money());
     GameController::SaveNow();
@@ -94,14 +86,14 @@ void IdleIncomePanel::ClickOpenIncome(bool open) {
     if (!open) return;
     GameController::IdleOpen = true;
     if (currentIncome) currentIncome->BuyIncome();
-    PublisherSdk::SendDesignEvent("bought_idle_income");
+    Feedback<AnalyticsEvents>::Get().Design("bought_idle_income");
     ChangeValues();
 }
 
 void IdleIncomePanel::OnClickRewardButton() {
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     engine::Ptr<IdleIncomePanel> self(this);
-    AdController::ShowReward(buttonReward.get(), [self](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(buttonReward.get(), [self](bool completed) {
         if (completed && self) self->RewardedUpgrade();
     });
 }

@@ -4,21 +4,22 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "shell/WorldSounds.h"
+#include "game/FeedbackServices.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(IdleIncomeSound) { type.Base<engine::Behaviour>().Field("multiplyScale", &IdleIncomeSound::multiplyScale); }
 
 void IdleIncomeSound::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     isPlayer = true;
-    WorldSounds::OnIdleIncomeEnter();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleIncomeEnter);
     StartCoroutine(FollowVolume(engine::Ptr<engine::Transform>(other->transform())));
 }
 
 void IdleIncomeSound::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     isPlayer = false;
-    WorldSounds::InIdleIncomeExit();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleIncomeExit);
 }
 
 engine::Routine IdleIncomeSound::FollowVolume(engine::Ptr<engine::Transform> player) {
@@ -26,7 +27,7 @@ engine::Routine IdleIncomeSound::FollowVolume(engine::Ptr<engine::Transform> pla
         const float radius = multiplyScale * 0.5f * transform()->localScale().x;
         const float distance = engine::Vector3::Distance(player->position(), transform()->position());
         // A zone of no size is silent rather than dividing by zero.
-        WorldSounds::SetVolumeIdleIncome(radius > 0 ? 1 - distance / radius : 0);
+        Feedback<SoundCues>::Get().SetIdleIncomeVolume(radius > 0 ? 1 - distance / radius : 0);
         co_await engine::NextFrame{};
     }
 }

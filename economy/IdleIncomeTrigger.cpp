@@ -8,17 +8,17 @@
 #include "economy/ParticleValuesSpawner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/SkinChangerController.h"
-#include "shell/GameplaySounds.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(IdleIncomeTrigger) {
     type.Base<engine::Behaviour>()
@@ -33,8 +33,8 @@ double IdleIncomeTrigger::RatePerHour() {
 }
 
 double IdleIncomeTrigger::SkinBonusFactor() {
-    if (ABSettings::IsBuffsV2()) return 1.0 + SkinChangerController::PartBonus(&BuffSkin::BuffCountIncomeOilValue);
-    if (ABSettings::IsBuffsV1()) return 1.0 + SkinChangerController::OutfitBonus(&BuffKitSkin::BuffCountIncomeIdleValue);
+    if (ABSettings::IsBuffsV2()) return 1.0 + Feedback<SkinBonuses>::Get().Part(SkinBuff::CountIncomeOil);
+    if (ABSettings::IsBuffsV1()) return 1.0 + Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CountIncomeIdle);
     return 1.0;
 }
 
@@ -71,7 +71,7 @@ void IdleIncomeTrigger::SetIncomeValue(const std::string& lastQuit) {
     engine::Ptr<IdleIncomeTrigger> self(this);
     engine::Tween::DelayedCall(1.2f, [self, lastQuit] {
         if (!self) return;
-        const float hours = OfflineHours(lastQuit, std::time(nullptr));
+        const float hours = OfflineHours(lastQuit, engine::WallClock::Clock::to_time_t(engine::WallClock::UtcNow()));
         const double amount = std::trunc(GameSettings::GetIdleIncome(GameController::LevelIdleIncoming).ProductionUpgrade * hours);
         if (IdleIncomeTankOil* t = self->Tank()) t->IncomeValue(amount, true);
     }).SetLink(this);
@@ -139,20 +139,16 @@ void IdleIncomeTrigger::Update() {
     if (amount < 1) return;
     oil[OilIndex] += amount;
     t->IncomeValue(-amount, false);
-    GameplaySounds::OnIdleTakeOil();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleTakeOil);
     InventoryController::Oil.InvokeUpdate();
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(TypeQuest::OilPump) && quest->GoalQuest())
-        quest->GoalQuest()->NextGoal(static_cast<float>(amount));
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::OilPump, static_cast<float>(amount));
     ParticleValuesSpawner::SpawnOilParticles(amount);
 }
 
 void IdleIncomeTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = true;
+    if (IsPlayer(other)) isPlayer = true;
 }
 
 void IdleIncomeTrigger::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = false;
+    if (IsPlayer(other)) isPlayer = false;
 }

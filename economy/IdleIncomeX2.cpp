@@ -11,8 +11,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
 #include "game/CameraFollow.h"
+#include "game/FeedbackServices.h"
 #include "game/InventoryController.h"
-#include "shell/GameplaySounds.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(IdleIncomeX2) {
     type.Base<engine::Behaviour>().Field("boxMeshCreator", &IdleIncomeX2::boxMeshCreator).Field("tank", &IdleIncomeX2::tank);
@@ -55,7 +56,7 @@ void IdleIncomeX2::Update() {
     const double amount = IdleIncomeTrigger::CollectAmount(countOils, InventoryController::GetUnusedOil());
     oil[0] += amount;
     countOils -= amount;
-    GameplaySounds::OnIdleTakeOil();
+    Feedback<SoundCues>::Get().Play(SoundCue::IdleTakeOil);
     InventoryController::Oil.InvokeUpdate();
     if (boxMeshCreator && maxCountOils > 0) boxMeshCreator->SetFill(static_cast<float>(countOils / maxCountOils));
     ParticleValuesSpawner::SpawnOilParticles(std::trunc(amount));
@@ -69,9 +70,9 @@ void IdleIncomeX2::Update() {
 }
 
 void IdleIncomeX2::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = true;
+    if (IsPlayer(other)) isPlayer = true;
 }
 
 void IdleIncomeX2::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) isPlayer = false;
+    if (IsPlayer(other)) isPlayer = false;
 }

@@ -5,15 +5,11 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/LiftController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "shell/AdController.h"
-#include "shell/Haptics.h"
-#include "shell/PublisherSdk.h"
-#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 #include "toolkit/LocalizedExtension.h"
 
@@ -39,13 +35,6 @@ double Money() { return InventoryController::Money.Value(); }
 
 void Show(const engine::Ptr<engine::Button>& button, bool show) {
     if (button) button->gameObject()->SetActive(show);
-}
-
-void AdvanceBuyFloor() {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(TypeQuest::BuyFloor) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
 }
 
 }  // namespace
@@ -120,7 +109,7 @@ void MineUpgradePanel::SetToTextValue() {
 void MineUpgradePanel::OnClickUpgradeMine() {
     // The pressable state is set on enable only; the price is checked again here.
     if (Money() < nextUpgradeCost) return;
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     UpdateMine();
 }
 
@@ -129,13 +118,13 @@ void MineUpgradePanel::OnClickCreditButton() { UpdateMine(); }
 void MineUpgradePanel::UpdateMine() {
     // Every floor open: nothing left to sell, so no money is taken.
     if (LiftController::IsHaveLift() && !LiftController::Levels()) return;
-    Haptics::VibrateHapticMedium();
+    Feedback<HapticPulses>::Get().Medium();
     previousCost = nextUpgradeCost;
     InventoryController::Money.SetValue(Money() - nextUpgradeCost);
     LiftController::OpenNewFloor();
     GameController::GameFloorLevel += 1;
-    AdvanceBuyFloor();
-    PublisherSdk::SendDesignEvent("mine_level_upgraded_from_" + std::to_string(GameController::GameFloorLevel - 1) +
+    TellQuestDeed(QuestSlot::Medium, TypeQuest::BuyFloor);
+    Feedback<AnalyticsEvents>::Get().Design("mine_level_upgraded_from_" + std::to_string(GameController::GameFloorLevel - 1) +
                                   "_mine_level_upgraded_to_" + std::to_string(GameController::GameFloorLevel));
     TakeNewCost();
     MoneyUpdate(Money());
@@ -144,9 +133,9 @@ void MineUpgradePanel::UpdateMine() {
 }
 
 void MineUpgradePanel::OnClickRewardButton() {
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     engine::Ptr<MineUpgradePanel> self(this);
-    AdController::ShowReward(buttonReward.get(), [self](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(buttonReward.get(), [self](bool completed) {
         if (completed && self) self->RewardedFloor();
     });
 }
@@ -157,7 +146,7 @@ void MineUpgradePanel::RewardedFloor() {
     previousCost = nextUpgradeCost;
     LiftController::OpenNewFloor();
     GameController::GameFloorLevel += 1;
-    AdvanceBuyFloor();
+    TellQuestDeed(QuestSlot::Medium, TypeQuest::BuyFloor);
     TakeNewCost();
     MoneyUpdate(Money());
     SetToTextValue();

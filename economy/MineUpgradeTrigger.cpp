@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/PanelController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(MineUpgradeTrigger) { type.Base<engine::Behaviour>(); }
 
@@ -19,11 +20,11 @@ ShoHidePanel* MineUpgradeTrigger::FindPanel() {
 }
 
 void MineUpgradeTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (ShoHidePanel* p = FindPanel()) p->EnableAnimation();
 }
 
 void MineUpgradeTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (ShoHidePanel* p = FindPanel()) p->DisableAnimation();
 }

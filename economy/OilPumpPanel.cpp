@@ -6,12 +6,11 @@
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "game/SaveDataManager.h"
-#include "shell/AdController.h"
-#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(OilPumpPanel) {
@@ -97,7 +96,7 @@ void OilPumpPanel::ApplyMoney(double money) {
 void OilPumpPanel::OnClickButton() {
     OilPumpTrigger* pump = currentPump.get();
     if (!pump || pump->IsBought()) return;
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     const double money = InventoryController::Money.Value();
     // The pressable state follows the money a moment late; the price is checked again here.
     if (!ABSettings::IsPumpBuyCredit() && money - cost < 0) return;
@@ -110,8 +109,8 @@ void OilPumpPanel::OnClickReworded() {
     // The pump is taken now: the panel may forget it or offer another before the video closes.
     engine::Ptr<OilPumpTrigger> pump = currentPump;
     if (!pump || pump->IsBought()) return;
-    UISounds::OnClickDefaultButton();
-    AdController::ShowReward(rewordButton.get(), [pump](bool completed) {
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
+    Feedback<RewardedVideos>::Get().Show(rewordButton.get(), [pump](bool completed) {
         // Bought meanwhile (by money on a second visit): not bought or doubled again.
         if (!completed || !pump || pump->IsBought()) return;
         pump->BuyPump();

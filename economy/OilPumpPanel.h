@@ -10,6 +10,7 @@
 // The buy panel that floats over an unbought pump while the character stands in it.
 class OilPumpPanel : public engine::Behaviour, public IEnvironmentPanel {
 public:
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline double CostMinePumpOpen = 0;
 
     engine::Ptr<engine::Button> buttonBuy;

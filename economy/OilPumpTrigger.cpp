@@ -14,12 +14,11 @@
 #include "game/ABSettings.h"
 #include "game/Constants.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/SkinChangerController.h"
-#include "shell/DataForAnalytics.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(Oil) { type.Field("Open", &Oil::Open).Field("OilValue", &Oil::OilValue).Field("MaxOil", &Oil::MaxOil); }
 ISLE_TYPE(OilPumpTrigger) {
@@ -43,22 +42,13 @@ ISLE_TYPE(OilPumpTrigger) {
 
 namespace {
 
-bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag("Player"); }
-
-DailyQuest* HeavyQuest(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->HeavyActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    return quest && quest->IsTypeQuest(kind) && quest->GoalQuest() ? quest : nullptr;
-}
-
 // The per-part bonus of oil, which the pump events add and take off.
-double PartOilShare() { return SkinChangerController::PartBonus(&BuffSkin::BuffCountIncomeOilValue); }
+double PartOilShare() { return Feedback<SkinBonuses>::Get().Part(SkinBuff::CountIncomeOil); }
 
 // The skin bonus share of the starting stock; with both bonus flags on the per-part one wins.
 double StartStockShare() {
     if (ABSettings::IsBuffsV2()) return PartOilShare();
-    if (ABSettings::IsBuffsV1()) return SkinChangerController::OutfitBonus(&BuffKitSkin::BuffCountIncomeMineValue);
+    if (ABSettings::IsBuffsV1()) return Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CountIncomeMine);
     return 0.0;
 }
 
@@ -74,16 +64,9 @@ double OilPumpTrigger::GetNewValue() const {
 }
 
 void OilPumpTrigger::Awake() {
-    if (SkinChangerController* skins = SkinChangerController::Instance()) {
-        EventBuffSkin& events = skins->GetEventBuffSkin();
-        const engine::Ptr<OilPumpTrigger> self(this);
-        events.OnGiveOilPump.AddListener(this, [self] {
-            if (self) self->GiveBuff();
-        });
-        events.OnUnGiveOilPump.AddListener(this, [self] {
-            if (self) self->UnGiveBuff();
-        });
-    }
+    const engine::Ptr<OilPumpTrigger> self(this);
+    Feedback<SkinBonuses>::Get().ListenPumpBonus(
+        this, [self] { if (self) self->GiveBuff(); }, [self] { if (self) self->UnGiveBuff(); });
     if (defaultMaterial.empty()) GetDefaultMaterial();
     FindBox();
     if (maxCountOil == 0) RecalculateMaxOil();
@@ -200,18 +183,18 @@ void OilPumpTrigger::TakePortion() {
     const double t = GameSettings::PauseTick() / multiply;
     timerOilTake = static_cast<float>(t);
     const double p = std::max(1.0, maxCountOil / ((1.0 / t) * maxTakeTime));
-    if (DailyQuest* q = HeavyQuest(TypeQuest::MineOil)) q->GoalQuest()->NextGoal(static_cast<float>(std::nearbyint(p)));
+    TellQuestDeed(QuestSlot::Heavy, TypeQuest::MineOil, static_cast<float>(std::nearbyint(p)));
     // Never more than the tank's room nor more than the pump still holds.
     const double a = std::min({InventoryController::GetUnusedOil(), p, countOil});
     countOil -= a;
-    if (DailyQuest* q = HeavyQuest(TypeQuest::MineAllOil)) q->GoalQuest()->NextGoal(static_cast<float>(std::nearbyint(a)));
+    TellQuestDeed(QuestSlot::Heavy, TypeQuest::MineAllOil, static_cast<float>(std::nearbyint(a)));
 
     auto& oil = InventoryController::Oil.MutableValue();
     if (IndexOil >= 0) {
         if (static_cast<size_t>(IndexOil) >= oil.size()) oil.resize(IndexOil + 1, 0.0);
         oil[IndexOil] += a;
     }
-    DataForAnalytics::Add(Constants::OilPerLevel, static_cast<float>(a));
+    Feedback<AnalyticsEvents>::Get().AddTally(Constants::OilPerLevel, static_cast<float>(a));
     ParticleValuesSpawner::SpawnOilParticles(a);
 
     if (countOil < 1) {

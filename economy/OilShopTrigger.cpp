@@ -1,8 +1,6 @@
 #include "economy/OilShopTrigger.h"
 
 #include "economy/FlyingMoney.h"
-#include "economy/MoneySpawner.h"
-#include "economy/ParticleValuesSpawner.h"
 #include "economy/ShopBall.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -11,10 +9,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
 #include "game/Constants.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "shell/DataForAnalytics.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(OilShopTrigger) {
     type.Base<engine::Behaviour>()
@@ -22,17 +20,6 @@ ISLE_TYPE(OilShopTrigger) {
         .Field("tankCap", &OilShopTrigger::tankCap)
         .Field("stickmanHead", &OilShopTrigger::stickmanHead);
 }
-
-namespace {
-
-void AdvanceSimple(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->SimpleActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
-
-}  // namespace
 
 void OilShopTrigger::Start() {
     if (tankCap) closedRotation = tankCap->localRotation();
@@ -44,7 +31,7 @@ void OilShopTrigger::Start() {
 }
 
 void OilShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     player = other->transform();
     animOpen.Kill();
     isOpenCap = true;
@@ -53,7 +40,7 @@ void OilShopTrigger::OnTriggerEnter(engine::Collider* other) {
 }
 
 void OilShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     player = nullptr;
     if (isOpenCap && !lastOilMove.IsActive()) CloseCap();
 }
@@ -82,32 +69,23 @@ void OilShopTrigger::Update() {
 }
 
 void OilShopTrigger::SellPortion(double /*all*/) {
-    double amount = 0;
-    const int kind = InventoryController::GetIndexOil(amount, maxTakeTime);
-    if (kind < 0) return;
-    // The oil that stays on the character's back decides when the bank is flushed.
-    const double left = InventoryController::GetOilValue();
+    const auto portion = ShopBall::TakeOilPortion(maxTakeTime);
+    if (!portion) return;
     const OilShopSettings* shop = GameSettings::OilShop();
-    double price = 0;
-    if (shop && shop->CostOneUnit && kind < static_cast<int>(shop->CostOneUnit->OilPumpCosts.size()))
-        price = shop->CostOneUnit->OilPumpCosts[kind];
-    const FlyingMoney::Hold cost = FlyingMoney::Keep(amount * price);
-    engine::Material* material = shop && kind < static_cast<int>(shop->material.size()) ? shop->material[kind].get() : nullptr;
     counter = (counter + 1) % static_cast<int>(randomDirection.size());
     const engine::Vector3 start = ShopBall::StartPoint(player->position(), player->forward());
     const engine::Vector3 target = exitPoint ? exitPoint->position() : transform()->position();
     engine::Ptr<OilShopTrigger> self(this);
-    lastOilMove = ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), material,
+    const FlyingMoney::Hold cost = portion->cost;
+    const double left = portion->left;
+    lastOilMove = ShopBall::Launch(shop ? shop->Prefab.get() : nullptr, start, engine::Quaternion::identity(), portion->material,
                                    ShopBall::OilPath(start, target, randomDirection[counter]), cost, [self, cost, left] {
-                                       AdvanceSimple(TypeQuest::SellOil);
-                                       const double money = FlyingMoney::Take(cost);
+                                       TellQuestDeed(QuestSlot::Simple, TypeQuest::SellOil);
                                        const engine::Vector3 head = self && self->stickmanHead ? self->stickmanHead->position()
                                                                                               : engine::Vector3::zero();
-                                       if (money == 0) return;  // paid in already by a save
-                                       if (MoneySpawner::SpawnMoneyParticle(head, money, left, 1)) return;
-                                       ParticleValuesSpawner::SpawnMoneyParticles(money);
-                                       InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
-                                       DataForAnalytics::Add(Constants::MoneyPerLevel, static_cast<float>(money));
+                                       if (const auto money = ShopBall::PayOilPortion(cost, left, head))
+                                           Feedback<AnalyticsEvents>::Get().AddTally(Constants::MoneyPerLevel,
+                                                                                    static_cast<float>(*money));
                                    });
     hasFlight = true;
 }

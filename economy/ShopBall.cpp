@@ -1,11 +1,15 @@
 #include "economy/ShopBall.h"
 
+#include "economy/MoneySpawner.h"
+#include "economy/ParticleValuesSpawner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TweenExt.h"
+#include "game/GameSettings.h"
 #include "game/InventoryController.h"
+#include "toolkit/WarnOnce.h"
 
 namespace ShopBall {
 
@@ -73,14 +77,37 @@ engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 sta
 
 float Interval(float base, float speed) {
     if (speed > 0) return base / speed;
-    static bool told = false;
-    if (!told) engine::Log::Warning("Shop: a selling speed of 0 or less; selling at speed 1");
-    told = true;
+    WarnOnce::Warning("Shop: a selling speed of 0 or less; selling at speed 1");
     return base;
 }
 
 double GemPrice(int amount, int islandIndex, int gemCost) {
     return static_cast<double>(static_cast<long long>(amount) * (static_cast<long long>(islandIndex) + 1) * gemCost);
+}
+
+std::optional<OilPortion> TakeOilPortion(double maxTakeTime) {
+    double amount = 0;
+    const int kind = InventoryController::GetIndexOil(amount, maxTakeTime);
+    if (kind < 0) return std::nullopt;
+    OilPortion portion;
+    // The oil that stays on the character's back decides when the bank is flushed.
+    portion.left = InventoryController::GetOilValue();
+    const OilShopSettings* shop = GameSettings::OilShop();
+    double price = 0;
+    if (shop && shop->CostOneUnit && kind < static_cast<int>(shop->CostOneUnit->OilPumpCosts.size()))
+        price = shop->CostOneUnit->OilPumpCosts[kind];
+    portion.cost = FlyingMoney::Keep(amount * price);
+    portion.material = shop && kind < static_cast<int>(shop->material.size()) ? shop->material[kind].get() : nullptr;
+    return portion;
+}
+
+std::optional<double> PayOilPortion(const FlyingMoney::Hold& cost, double left, engine::Vector3 at) {
+    const double money = FlyingMoney::Take(cost);
+    if (money == 0) return std::nullopt;  // paid in already by a save
+    if (MoneySpawner::SpawnMoneyParticle(at, money, left, 1)) return std::nullopt;
+    ParticleValuesSpawner::SpawnMoneyParticles(money);
+    InventoryController::Money.SetValue(InventoryController::Money.Value() + money);
+    return money;
 }
 
 }  // namespace ShopBall

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "economy/FlyingMoney.h"
@@ -28,5 +29,18 @@ engine::TweenHandle Launch(engine::GameObject* ballTemplate, engine::Vector3 sta
 float Interval(float base, float speed);
 // The gem price, formed without overflow.
 double GemPrice(int amount, int islandIndex, int gemCost);
+
+// One portion of the character's oil on its way to a buyer, priced and held as flying money.
+struct OilPortion {
+    double left = 0;  // the oil still on the character's back
+    FlyingMoney::Hold cost;
+    engine::Material* material = nullptr;
+};
+// The next portion the character hands over (the oil shop's price list and materials); none when it
+// carries no oil.
+std::optional<OilPortion> TakeOilPortion(double maxTakeTime);
+// Pays a landed portion in: the money flies from `at` to the counter, or is added at once. The money
+// added at once; none when a save paid it in already or it flies.
+std::optional<double> PayOilPortion(const FlyingMoney::Hold& cost, double left, engine::Vector3 at);
 
 }  // namespace ShopBall

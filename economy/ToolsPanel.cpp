@@ -6,18 +6,14 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/MinerGround.h"
 #include "game/PanelController.h"
 #include "game/PickVisualController.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/SkinChangerController.h"
-#include "shell/AdController.h"
-#include "shell/Haptics.h"
-#include "shell/PublisherSdk.h"
-#include "shell/UISounds.h"
+#include "game/PlayerTag.h"
 #include "toolkit/Helper.h"
 #include "toolkit/LocalizedExtension.h"
 
@@ -44,13 +40,6 @@ ISLE_TYPE(ToolsShopTrigger) { type.Base<engine::Behaviour>(); }
 
 namespace {
 
-void AdvanceMedium(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
-
 void Animate(const engine::Ptr<engine::Button>& button, bool on) {
     if (!button) return;
     if (auto* animator = button->GetComponent<engine::Animator>()) animator->SetEnabled(on);
@@ -62,11 +51,9 @@ double Money() { return InventoryController::Money.Value(); }
 
 double ToolsPanel::TankCapacity(int balonLevel) {
     const double p = GameSettings::GetBalon(balonLevel).ProductionUpgrade;
-    SkinChangerController* skins = SkinChangerController::Instance();
-    if (!skins) return p;
     // The same precedence as the island start, so an upgrade never changes the rule.
-    if (ABSettings::IsBuffsV1()) return p + p * skins->GetBuffKitSkin().BuffCapacityBagValue;
-    if (ABSettings::IsBuffsV2()) return p + p * skins->GetBuffSkin().BuffCapacityBagValue;
+    if (ABSettings::IsBuffsV1()) return p + p * Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CapacityBag);
+    if (ABSettings::IsBuffsV2()) return p + p * Feedback<SkinBonuses>::Get().Part(SkinBuff::CapacityBag);
     return p;
 }
 
@@ -116,7 +103,7 @@ void ToolsPanel::MoneyUpdate(double money) {
 }
 
 void ToolsPanel::OnClickUpgradeBalon() {
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     if (isRewardBalon) {
         OfferUpgrade(buttonBalonBuy.get(), "click_ad_upgrade_balon", &ToolsPanel::UpdateBalon);
         return;
@@ -128,7 +115,7 @@ void ToolsPanel::OnClickUpgradeBalon() {
 }
 
 void ToolsPanel::OnClickUpgradePick() {
-    UISounds::OnClickDefaultButton();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickDefaultButton);
     if (isRewardPick) {
         OfferUpgrade(buttonPickBuy.get(), "click_ad_upgrade_pick", &ToolsPanel::UpdatePick);
         return;
@@ -142,17 +129,17 @@ void ToolsPanel::OnClickUpgradePick() {
 void ToolsPanel::OfferUpgrade(engine::Button* button, const std::string& clickEvent, void (ToolsPanel::*grant)(bool)) {
     // A rewarded level is free: the same upgrade runs with the video's result.
     engine::Ptr<ToolsPanel> self(this);
-    AdController::ShowReward(button, [self, grant](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(button, [self, grant](bool completed) {
         if (self) (self.get()->*grant)(completed);
     });
-    PublisherSdk::SendCustomEvent(clickEvent);
+    Feedback<AnalyticsEvents>::Get().Custom(clickEvent);
 }
 
 void ToolsPanel::UpdateBalon(bool success) {
     if (!success) return;
-    Haptics::VibrateHapticMedium();
+    Feedback<HapticPulses>::Get().Medium();
     GameController::GameBalonLevel += 1;
-    AdvanceMedium(TypeQuest::UpgradeBalon);
+    TellQuestDeed(QuestSlot::Medium, TypeQuest::UpgradeBalon);
     InventoryController::maxOilTankValue = TankCapacity(GameController::GameBalonLevel);
     // Told after the capacity changed, so the counter and the jars read the new room.
     InventoryController::Oil.InvokeUpdate();
@@ -164,9 +151,9 @@ void ToolsPanel::UpdateBalon(bool success) {
 
 void ToolsPanel::UpdatePick(bool success) {
     if (!success) return;
-    Haptics::VibrateHapticMedium();
+    Feedback<HapticPulses>::Get().Medium();
     GameController::GamePickLevel += 1;
-    AdvanceMedium(TypeQuest::UpgradePick);
+    TellQuestDeed(QuestSlot::Medium, TypeQuest::UpgradePick);
     if (ABSettings::IsWeaponLevelUp()) PickVisualController::SetActiveNewPick(0);
     if (GroundDetector* detector = MinerGround::Detector())
         detector->damage = GameSettings::GetPick(GameController::GamePickLevel).ProductionUpgrade;
@@ -184,7 +171,7 @@ ShoHidePanel* ToolsShopTrigger::FindPanel() {
 }
 
 void ToolsShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     ShoHidePanel* p = FindPanel();
     if (!p) return;
     if (engine::Transform* up = p->transform()->parent()) up->gameObject()->SetActive(true);
@@ -192,6 +179,6 @@ void ToolsShopTrigger::OnTriggerEnter(engine::Collider* other) {
 }
 
 void ToolsShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (ShoHidePanel* p = FindPanel()) p->DisableAnimation();
 }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
-#include "shell/PublisherSdk.h"
+#include "game/FeedbackServices.h"
 
 using engine::PlayerPrefs;
 
@@ -16,7 +16,7 @@ void ABManager::Awake() {
         SelectByCohort();
     } else {
         const std::string stored = PlayerPrefs::GetString(abVersionPath);
-        const auto cohort = PublisherSdk::GetCohort();
+        const auto cohort = Feedback<AnalyticsEvents>::Get().Cohort();
         if (!cohort || stored != *cohort) {
             SelectByCohort();
         } else if (ABVersion* preset = Find(stored)) {
@@ -28,7 +28,7 @@ void ABManager::Awake() {
 }
 
 void ABManager::SelectByCohort() {
-    const auto cohort = PublisherSdk::GetCohort();
+    const auto cohort = Feedback<AnalyticsEvents>::Get().Cohort();
     if (!cohort) return;
     if (ABVersion* preset = Find(*cohort)) {
         PlayerPrefs::SetString(abVersionPath, preset->version);

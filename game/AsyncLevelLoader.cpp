@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "game/FeedbackServices.h"
 #include "game/LevelSpawner.h"
-#include "shell/CrossPromoManager.h"
 
 ISLE_TYPE(AsyncLevelLoader) {
     type.Base<engine::Behaviour>()
@@ -54,7 +54,7 @@ engine::Routine AsyncLevelLoader::Load() {
     }
     Show(1.0f);
     co_await engine::WaitForSeconds{1.0f};
-    CrossPromoManager::Initialize();
+    Feedback<IslandShell>::Get().StartCrossPromo();
     if (operation->failed()) {
         engine::Log::Error("AsyncLevelLoader: the island scene failed to load; staying on the loader");
         co_return;

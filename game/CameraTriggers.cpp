@@ -11,6 +11,7 @@
 #include "game/EventManager.h"
 #include "game/GameController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "game/StickmanController.h"
 
 ISLE_TYPE(ChangeGameTypeTrigger) { type.Base<engine::Behaviour>().Field("_isDisable", &ChangeGameTypeTrigger::_isDisable); }
@@ -30,7 +31,6 @@ ISLE_TYPE(SafeRotation) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(FlashLight) { type.Base<engine::Behaviour>().Field("_light", &FlashLight::_light).Field("_flashEffect", &FlashLight::_flashEffect); }
 
 namespace {
-bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag("Player"); }
 bool SameHeight(const engine::Component* a, const engine::Collider* b) {
     return std::fabs(a->transform()->position().y - b->transform()->position().y) < 0.2f;
 }

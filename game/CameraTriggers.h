@@ -58,6 +58,7 @@ private:
 
 class FlashLightEvents {
 public:
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline engine::Event<bool> OnActiveFlashLightCharacter;
     static void CallOnActiveFlashLightCharacter(bool state) {
         if (OnActiveFlashLightCharacter.Count() > 0) OnActiveFlashLightCharacter.Invoke(state);

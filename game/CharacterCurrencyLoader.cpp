@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "game/PickVisualController.h"
-#include "shell/Haptics.h"
 
 CharacterCurrency CharacterCurrencyLoader::GetDataCharacter() {
     CharacterCurrency c;
@@ -21,7 +21,7 @@ CharacterCurrency CharacterCurrencyLoader::GetDataCharacter() {
     c.GemsIndex = InventoryController::Gems.Value();
     c.Teleport = InventoryController::TeleportStone.Value();
     c.Pet = InventoryController::Pet.Value();
-    c.vibrationEnable = Haptics::Enable;
+    c.vibrationEnable = Feedback<HapticPulses>::Get().Enabled();
     c.IndexPickOpen = PickVisualController::CurrentIndex();
     return c;
 }
@@ -37,7 +37,7 @@ void CharacterCurrencyLoader::LoadDataCharacter(const CharacterCurrency& c) {
     InventoryController::DoubleGemBonus.SetValue(c.BoosterDoubleGem);
     PickVisualController::SetActiveNewPick(std::max(0, c.IndexPickOpen));
     GameController::CountFloor = std::max(0, c.countFloors);
-    Haptics::Enable = c.vibrationEnable;
+    Feedback<HapticPulses>::Get().SetEnabled(c.vibrationEnable);
     InventoryController::OpenPower.SetValue(c.OpenPower);
     InventoryController::OpenSpeed.SetValue(c.OpenSpeed);
     InventoryController::OpenDoubleGem.SetValue(c.OpenDoubleGem);

@@ -1,12 +1,11 @@
 #include "game/DialogWindow.h"
 
-#include "economy/IdleIncomeX2.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
-#include "shell/AdController.h"
+#include "game/FeedbackServices.h"
 
 ISLE_TYPE(DialogWindow) {
     type.Base<engine::Behaviour>()
@@ -61,9 +60,9 @@ void DialogWindow::OnIdleMessage(const std::string& text) {
 
 void DialogWindow::OnClickDoubleIncomeReward() {
     engine::Ptr<DialogWindow> self(this);
-    AdController::ShowReward(idleIncomeX2.get(), [self](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(idleIncomeX2.get(), [self](bool completed) {
         if (!completed) return;
-        IdleIncomeX2::OnClickDouble();
+        Feedback<EconomyEffects>::Get().DoubleIdleIncome();
         if (self && self->animator) self->animator->DisableAnimation();
     });
 }

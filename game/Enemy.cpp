@@ -16,6 +16,7 @@
 #include "game/EnemyMover.h"
 #include "game/Factories.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(Enemy) { type.Base<engine::Behaviour>().Field("_config", &Enemy::_config); }
 
@@ -46,7 +47,7 @@ void Enemy::Start() {
 }
 
 bool Enemy::IsCharacter(const engine::Collider* other) {
-    return other->gameObject()->CompareTag("Player") || other->GetComponent<PlayerController>();
+    return IsPlayer(other) || other->GetComponent<PlayerController>();
 }
 
 void Enemy::OnTriggerEnter(engine::Collider* other) {

@@ -9,6 +9,7 @@ class OilPumpTrigger;
 // The game-wide events, all cleared at an island's end.
 class EventManager {
 public:
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline engine::Event<> OnStartGame;
     static inline engine::Event<OilPumpTrigger*> OnEnterPumpTrigger;
     static inline engine::Event<> OnExitPumpTrigger;

@@ -3,7 +3,7 @@
 
 // The pets' two events: the character is now in the mine (true) or on the base, and a lift ride
 // starts (true) or ends. The game flow and the lifts raise them; the pet's flight listens.
-// Add new statics to game_test::ResetGameStatics.
+// Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
 class EventsPet {
 public:
     static inline engine::Event<bool> OnUpdateMoveInMine;

@@ -13,14 +13,13 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "economy/BalonVisualController.h"
-#include "economy/FlyingMoney.h"
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
 #include "game/CharacterCurrencyLoader.h"
 #include "game/CharacterUpgradeLoader.h"
 #include "game/EventManager.h"
 #include "game/EventsJsonSaver.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/LevelController.h"
@@ -29,16 +28,11 @@
 #include "game/MinerGround.h"
 #include "game/PlayTimeEvents.h"
 #include "game/PlayerController.h"
-#include "shell/SkyPositioner.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/SaveDataManager.h"
-#include "progression/ContainerDailyQuests.h"
 #include "game/EventsPet.h"
-#include "progression/SkinChangerController.h"
 #include "shell/BirdsController.h"
-#include "shell/PublisherSdk.h"
-#include "shell/WorldSounds.h"
 
 ISLE_TYPE(GameController) {
     type.Base<engine::Behaviour>()
@@ -73,14 +67,6 @@ engine::Routine KeepCharacterOnGround(engine::Ptr<PlayerController> player, engi
     GameController::PlayerBase(false);
 }
 
-void AdvanceSimpleQuest(TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    if (!quests) return;
-    ActiveQuest* slot = quests->SimpleActiveQuest();
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
-
 }  // namespace
 
 ::GameType GameController::GameType() {
@@ -100,10 +86,7 @@ void GameController::Awake() {
             birdsController->SetPoints(level->birdsPoints);
     }
 
-    if (SkinChangerController* skins = SkinChangerController::Instance()) {
-        skins->GetEventBuffSkin().OnUpdateBag.AddListener(this, [this] { UpdateTankCapacity(); });
-        skins->InitSkins();
-    }
+    Feedback<SkinBonuses>::Get().Init(this, [this] { UpdateTankCapacity(); });
 
     if (level) {
         if (SaveDataManager::HasLevelData()) {
@@ -124,7 +107,7 @@ void GameController::Awake() {
     if (SaveDataManager::IsFirstGameStarted()) {
         CharacterUpgradeLoader::LoadDataCharacter(SaveDataManager::GetSaveGameData().CharacterUpgrade());
         for (int i = 0; i < GameFloorLevel; ++i) LiftController::OpenNewFloor();
-        BalonVisualController::UpgradeScaleBalon();
+        Feedback<EconomyEffects>::Get().ScaleBalonToUpgrade();
     } else {
         GameFloorLevel = GameBalonLevel = GamePickLevel = 0;
         if (level && level->TankIncome) level->TankIncome->SetActive(false);
@@ -140,27 +123,22 @@ void GameController::Awake() {
         detector->damage = GameSettings::GetPick(GamePickLevel).ProductionUpgrade;
 
     if (ABSettings::IsBuffsV1() || ABSettings::IsBuffsV2()) {
-        if (SkinChangerController* skins = SkinChangerController::Instance())
-            skins->GetEventBuffSkin().CallOnUpdateBag();
-        else
-            UpdateTankCapacity();
+        if (!Feedback<SkinBonuses>::Get().UpdateBag()) UpdateTankCapacity();
     } else {
         InventoryController::maxOilTankValue = GameSettings::GetBalon(GameBalonLevel).ProductionUpgrade;
     }
 
     PlayTimeEvents::StartOnce();
-    PublisherSdk::SendDesignEvent("level_start_" + std::to_string(SaveDataManager::GetSaveGameData().indexLevel));
+    Feedback<AnalyticsEvents>::Get().Design("level_start_" + std::to_string(SaveDataManager::GetSaveGameData().indexLevel));
 }
 
 void GameController::UpdateTankCapacity() {
     const double p = GameSettings::GetBalon(GameBalonLevel).ProductionUpgrade;
     double capacity = p;
-    if (SkinChangerController* skins = SkinChangerController::Instance()) {
-        if (ABSettings::IsBuffsV1())
-            capacity = p + p * skins->GetBuffKitSkin().BuffCapacityBagValue;
-        else if (ABSettings::IsBuffsV2())
-            capacity = p + p * skins->GetBuffSkin().BuffCapacityBagValue;
-    }
+    if (ABSettings::IsBuffsV1())
+        capacity = p + p * Feedback<SkinBonuses>::Get().Outfit(SkinBuff::CapacityBag);
+    else if (ABSettings::IsBuffsV2())
+        capacity = p + p * Feedback<SkinBonuses>::Get().Part(SkinBuff::CapacityBag);
     InventoryController::maxOilTankValue = capacity;
 }
 
@@ -204,7 +182,7 @@ double GameController::PlayedSecondsNow() const {
 void GameController::Save() {
     if (IsClearPrefs || isSkipLevel) return;
     // Sale money still on its way is paid in first, so the saved stores hold it.
-    FlyingMoney::PayAll();
+    Feedback<EconomyEffects>::Get().PayFlyingMoney();
     SaveData& cached = SaveDataManager::GetSaveGameData();
     ::RandomLevelData& history = cached.RandomLevelData ? *cached.RandomLevelData : cached.RandomLevelData.emplace();
     history.isEndLevel = false;
@@ -251,7 +229,7 @@ void GameController::PlayerBase(bool cameraAnimation) {
     c->currentGameType = ::GameType::Base;
     c->Save();
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(cameraAnimation);
-    WorldSounds::OnPlayerBase();
+    Feedback<SoundCues>::Get().Play(SoundCue::PlayerBase);
     if (engine::Rigidbody* body = PlayerController::Rigidbody()) body->constraints = engine::RigidbodyConstraints::FreezeRotation;
     EventsPet::CallOnUpdateMoveInMine(false);
     ChangeBaseCamera();
@@ -263,7 +241,7 @@ void GameController::PlayerMine(bool changeCamera, bool restored) {
     if (!c || c->currentGameType == ::GameType::Mine) return;
     c->currentGameType = ::GameType::Mine;
     if (CameraFollow* camera = CameraFollow::Instance()) camera->ChangeTypeCamera(true);
-    WorldSounds::OnPlayerMine();
+    Feedback<SoundCues>::Get().Play(SoundCue::PlayerMine);
     if (engine::Rigidbody* body = PlayerController::Rigidbody())
         body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     EventsPet::CallOnUpdateMoveInMine(true);
@@ -275,7 +253,7 @@ void GameController::PlayerMine(bool changeCamera, bool restored) {
 
 engine::Routine GameController::DelayedMineQuest() {
     co_await engine::WaitForSeconds{3.0f};
-    AdvanceSimpleQuest(TypeQuest::GetDownMine);
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::GetDownMine);
 }
 
 engine::Routine GameController::DelayedMineCamera() {
@@ -289,7 +267,7 @@ namespace {
 void MoveSky(::GameType type) {
     const GameController* c = GameController::Instance();
     if (!c || !c->_gradientSkyObject) return;
-    if (auto* sky = c->_gradientSkyObject->GetComponent<SkyPositioner>()) sky->ChangePos(type);
+    Feedback<IslandShell>::Get().PlaceSky(*c->_gradientSkyObject, type);
 }
 
 }  // namespace
@@ -315,11 +293,11 @@ void GameController::EndLevel() {
     if (levelEnded) return;
     levelEnded = true;
     isSkipLevel = true;
-    FlyingMoney::PayAll();
+    Feedback<EconomyEffects>::Get().PayFlyingMoney();
     if (level) CountFloor += level->CountFloor;
     const ::RandomLevelData history = ::RandomLevelData::GetNewObject(true);
     const int seconds = TakePlaySeconds();
-    AdvanceSimpleQuest(TypeQuest::NextLevel);
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::NextLevel);
 
     SaveData& cached = SaveDataManager::GetSaveGameData();
     const int index = std::max(0, cached.indexLevel);
@@ -354,7 +332,7 @@ void GameController::EndLevel() {
     const int scene = LevelSpawner::GetIndexSpawnLevel();
     engine::Log::Info("CURRENT INDEX " + std::to_string(scene));
     engine::SceneManager::LoadScene(scene);
-    PublisherSdk::SendDesignEvent("level_completed_" + std::to_string(next));
+    Feedback<AnalyticsEvents>::Get().Design("level_completed_" + std::to_string(next));
 }
 
 int GameController::GetHealthShardOnAFloor(int floorNumber) {

@@ -25,6 +25,7 @@ public:
     double startPlayTime = 0;
     bool isSkipLevel = false;
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline int GameFloorLevel = 0;
     static inline int GameBalonLevel = 0;
     static inline int GamePickLevel = 0;

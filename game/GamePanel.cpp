@@ -1,6 +1,7 @@
 #include "game/GamePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 
@@ -24,6 +25,13 @@ float GamePanel::GetJoystickHorizontal() {
 
 float GamePanel::GetJoystickVertical() {
     return instance && instance->joystick ? instance->joystick->Vertical() : 0.0f;
+}
+
+bool GamePanel::AnyMoveInput() {
+    using engine::Input;
+    if (Input::anyKey() || Input::GetMouseButtonDown(0) || Input::touchCount() > 0) return true;
+    if (Input::ScriptedJoystick().active) return true;
+    return GetJoystickHorizontal() != 0.0f || GetJoystickVertical() != 0.0f;
 }
 
 void GamePanel::OnClickButtonRestart() { engine::SceneManager::LoadScene(0); }

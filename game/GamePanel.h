@@ -10,6 +10,9 @@ public:
     void Awake() override;
     static float GetJoystickHorizontal();
     static float GetJoystickVertical();
+    // The player moves this frame: a key pressed, the pointer or a finger down, or the joystick
+    // (on-screen, keys or scripted) off centre.
+    static bool AnyMoveInput();
     // Restart goes through the loader, which opens the saved island.
     void OnClickButtonRestart();
 

@@ -11,9 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/MinerGround.h"
-#include "shell/GameplaySounds.h"
-#include "shell/Haptics.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(GroundCluster) { type.Base<engine::Behaviour>().Field("Collider", &GroundCluster::Collider); }
@@ -125,8 +124,8 @@ void GroundCluster::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     GroundDetector* detector = other->GetComponent<GroundDetector>();
     if (!detector) return;
-    GameplaySounds::OnHittingGround(detector->transform()->position());
-    Haptics::VibrateHaptic();
+    Feedback<SoundCues>::Get().PlayAt(SoundCueAt::HittingGround, detector->transform()->position());
+    Feedback<HapticPulses>::Get().Light();
     const int m = Helper::ClockMillisecond();
     const int k = std::min(static_cast<int>(shards.size()), 20);
     const float c = transform()->position().x + (transform()->rotation() * (Collider ? Collider->center : engine::Vector3{})).x;

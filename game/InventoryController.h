@@ -7,6 +7,7 @@
 // The player's stores (static observable values, rebuilt on every island) and the tank arithmetic.
 class InventoryController : public engine::Behaviour {
 public:
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline ValueDTO<double> Money{0.0};
     static inline ValueDTO<std::vector<double>> Oil;
     static inline ValueDTO<std::vector<int>> Gems;

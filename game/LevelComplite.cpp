@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/FeedbackServices.h"
 #include "game/PanelController.h"
-#include "shell/UISounds.h"
 
 ISLE_TYPE(LevelComplitePanel) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(LevelComplite) {
@@ -14,7 +14,7 @@ ISLE_TYPE(LevelComplite) {
         .Field("_tutorialController", &LevelComplite::_tutorialController);
 }
 
-void LevelComplitePanel::OnEnable() { UISounds::OnLevelComplete(); }
+void LevelComplitePanel::OnEnable() { Feedback<SoundCues>::Get().Play(SoundCue::LevelComplete); }
 
 ShoHidePanel* LevelComplite::Panel() {
     if (panelOnTrigger) return panelOnTrigger.get();

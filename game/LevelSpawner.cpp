@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/FeedbackServices.h"
 #include "game/LevelController.h"
 #include "game/SaveDataManager.h"
-#include "shell/PublisherSdk.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(LevelSpawner) { type.Base<engine::Behaviour>().Order(-40).Field("currentLevel", &LevelSpawner::currentLevel); }
@@ -29,8 +29,8 @@ int LevelSpawner::GetIndexSpawnLevel(int millisecond) {
     // An island the save says is being played was reached before: a resume sends nothing.
     const bool resume = SaveDataManager::IsFirstGameStarted() && save.RandomLevelData && !save.RandomLevelData->isEndLevel;
     if (!resume) {
-        if (i == 2 || (i > 3 && i % 5 == 4)) PublisherSdk::SendCustomEvent("island_reached_" + std::to_string(i + 1));
-        PublisherSdk::SendProgressEvent(PublisherSdk::ProgressStatus::Start, "island_reached", i + 1);
+        if (i == 2 || (i > 3 && i % 5 == 4)) Feedback<AnalyticsEvents>::Get().Custom("island_reached_" + std::to_string(i + 1));
+        Feedback<AnalyticsEvents>::Get().Progress(ProgressStatus::Start, "island_reached", i + 1);
     }
 
     if (i == 0 || !SaveDataManager::IsFirstGameStarted()) return 1;

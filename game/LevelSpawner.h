@@ -13,6 +13,7 @@ public:
 
     engine::Ptr<LevelController> currentLevel;
     // [slot before last, last slot]
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline std::array<int, 2> twoLastLevelIndexes{0, 0};
 
     // Build index of the scene for the saved island index (advances the history on a new arrival).

@@ -14,14 +14,14 @@
 #include "game/CameraTriggers.h"
 #include "game/EventManager.h"
 #include "game/EventsPet.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
 #include "game/LiftRide.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "game/ScenePet.h"
-#include "progression/ContainerDailyQuests.h"
-#include "shell/WorldSounds.h"
 
 ISLE_TYPE(LiftController) {
     type.Base<engine::Behaviour>()
@@ -35,21 +35,11 @@ ISLE_TYPE(LiftInvoker) { type.Base<engine::Behaviour>(); }
 
 namespace {
 
-bool IsPlayer(const engine::Collider* other) { return other && other->CompareTag("Player"); }
-
-void AdvanceQuest(bool heavy, TypeQuest kind) {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    if (!quests) return;
-    ActiveQuest* slot = heavy ? quests->HeavyActiveQuest() : quests->SimpleActiveQuest();
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(kind) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
-}
-
 void PlayLiftSound(bool enter) {
     if (enter)
-        WorldSounds::LiftEnter();
+        Feedback<SoundCues>::Get().Play(SoundCue::LiftEnter);
     else
-        WorldSounds::LiftExit();
+        Feedback<SoundCues>::Get().Play(SoundCue::LiftExit);
 }
 }  // namespace
 
@@ -177,10 +167,10 @@ bool LiftController::SelectNextFloor(int thisIndex) {
             GameController::ChangeBaseCamera();
         }
     }
-    AdvanceQuest(false, TypeQuest::GetDownMine);
+    TellQuestDeed(QuestSlot::Simple, TypeQuest::GetDownMine);
     engine::Log::Info("Индекс следующего этажа " + std::to_string(nextIndex));
     engine::Log::Info("Всего этажей " + std::to_string(CountFloors() - 1));
-    if (nextIndex == CountFloors() - 1) AdvanceQuest(true, TypeQuest::MoveToLastFloor);
+    if (nextIndex == CountFloors() - 1) TellQuestDeed(QuestSlot::Heavy, TypeQuest::MoveToLastFloor);
 
     engine::Transform* pt = player->transform();
     const engine::Vector3 T = LiftRide::BeginWalkIn(*player, transform()->position());

@@ -67,6 +67,7 @@ private:
     engine::Vector3 currentPointMovement;
     engine::TweenHandle delaySetOff;
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline std::vector<engine::Ptr<LiftController>> instances;
     static inline int counterOpenFloor = 0;
 };

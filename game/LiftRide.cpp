@@ -9,6 +9,7 @@
 #include "game/PlayerController.h"
 #include "game/ScenePet.h"
 #include "game/StickmanController.h"
+#include "toolkit/WarnOnce.h"
 
 namespace LiftRide {
 
@@ -20,9 +21,7 @@ float Multiplier() {
 float Speed() {
     const float s = GameSettings::LiftSpeed();
     if (s > 0) return s;
-    static bool reported = false;
-    if (!reported) engine::Log::Warning("LiftController: lift speed is not above 0; rides use 1");
-    reported = true;
+    WarnOnce::Warning("LiftController: lift speed is not above 0; rides use 1");
     return 1.0f;
 }
 

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "game/GamePanel.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(MainTriggerMine) {
     type.Base<engine::Behaviour>().Field("exitPoint", &MainTriggerMine::exitPoint).Field("downPoint", &MainTriggerMine::downPoint);
@@ -23,7 +24,7 @@ void MainTriggerMine::Start() {
 }
 
 void MainTriggerMine::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (PlayerController::isAnimStairs() || PlayerController::GetLastTrigger() == this) return;
     if (!PlayerController::Climb() && GameController::GameType() == GameType::Base && GamePanel::GetJoystickVertical() < 0) {
         lastVectorMovement = -1;
@@ -38,5 +39,5 @@ void MainTriggerMine::OnTriggerEnter(engine::Collider* other) {
 }
 
 void MainTriggerMine::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player") && GameController::GameType() == GameType::Base) PlayerController::ResetLastTrigger();
+    if (IsPlayer(other) && GameController::GameType() == GameType::Base) PlayerController::ResetLastTrigger();
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenHandle.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 // An in-mine cabin lift serving a short shaft of its own; every stop is always open.
 class MineLiftController : public engine::Behaviour {

@@ -42,6 +42,7 @@ public:
     engine::Vector3 offset{0, 0.5f, 0.6f};
     engine::Vector3 size{0.8f, 1.0f, 0.8f};
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline float DefaultSpeedAttack = 0;
     static inline bool IsMoveMine = false;
 

@@ -13,13 +13,13 @@
 #include "game/CameraFollow.h"
 #include "game/Constants.h"
 #include "game/EventsJsonSaver.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
 #include "game/LevelComplite.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "game/ScreenFader.h"
-#include "shell/DataForAnalytics.h"
-#include "shell/PublisherSdk.h"
 
 ISLE_TYPE(NextLevelTrigger) {
     type.Base<engine::Behaviour>()
@@ -54,12 +54,12 @@ StartNewLevel* NextLevelTrigger::Panel() {
 }
 
 void NextLevelTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (StartNewLevel* panel = Panel()) panel->EnablePanel();
 }
 
 void NextLevelTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (StartNewLevel* panel = Panel()) panel->DisablePanel();
 }
 
@@ -136,11 +136,11 @@ void NextLevelTrigger::Arrive() {
 }
 
 void NextLevelTrigger::SendTallies() {
-    PublisherSdk::SendCustomEvent("take_oil_per_level" + Number(DataForAnalytics::OilPerLevel()));
-    PublisherSdk::SendCustomEvent("take_money_per_level" + Number(DataForAnalytics::MoneyPerLevel()));
-    PublisherSdk::SendCustomEvent("take_gems_per_level" + Number(DataForAnalytics::GemsPerLevel()));
-    PublisherSdk::SendCustomEvent("use_homestone_per_level" + std::to_string(DataForAnalytics::CountUseHomeStone));
-    for (const char* key : {Constants::OilPerLevel, Constants::MoneyPerLevel, Constants::GemsPerLevel}) DataForAnalytics::SavePrefs(key, 0.0f);
+    Feedback<AnalyticsEvents>::Get().Custom("take_oil_per_level" + Number(Feedback<AnalyticsEvents>::Get().Tally(Constants::OilPerLevel)));
+    Feedback<AnalyticsEvents>::Get().Custom("take_money_per_level" + Number(Feedback<AnalyticsEvents>::Get().Tally(Constants::MoneyPerLevel)));
+    Feedback<AnalyticsEvents>::Get().Custom("take_gems_per_level" + Number(Feedback<AnalyticsEvents>::Get().Tally(Constants::GemsPerLevel)));
+    Feedback<AnalyticsEvents>::Get().Custom("use_homestone_per_level" + std::to_string(Feedback<AnalyticsEvents>::Get().HomeStoneUses()));
+    for (const char* key : {Constants::OilPerLevel, Constants::MoneyPerLevel, Constants::GemsPerLevel}) Feedback<AnalyticsEvents>::Get().SetTally(key, 0.0f);
 }
 
 bool NextLevelTrigger::DepartureStart(engine::Vector3& at) {

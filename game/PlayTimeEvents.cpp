@@ -5,9 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/SaveDataManager.h"
-#include "shell/PublisherSdk.h"
 
 PlayTimeEvents::Milestone PlayTimeEvents::Next(double t) {
     if (t / 60.0 < 30.0) return {1800.0, "time_played_30min", "time_played_min", 30};
@@ -37,8 +37,8 @@ engine::Routine PlayTimeEvents::Chain() {
         if (wait > 0) co_await engine::WaitForSecondsRealtime{static_cast<float>(wait)};
         // Less may have been played than waited (a scene change in between): wait the rest.
         if (PlayedNow() + 0.5 < next.atSeconds) continue;
-        PublisherSdk::SendCustomEvent(next.customEvent);
-        PublisherSdk::SendProgressEvent(PublisherSdk::ProgressStatus::Undefined, next.progressEvent, next.value);
+        Feedback<AnalyticsEvents>::Get().Custom(next.customEvent);
+        Feedback<AnalyticsEvents>::Get().Progress(ProgressStatus::Undefined, next.progressEvent, next.value);
         sentUpTo = next.atSeconds;
     }
 }

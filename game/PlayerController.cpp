@@ -15,6 +15,7 @@
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GamePanel.h"
 #include "game/InventoryController.h"
@@ -22,8 +23,6 @@
 #include "game/MinerGround.h"
 #include "game/ScreenFader.h"
 #include "game/StickmanController.h"
-#include "progression/SkinChangerController.h"
-#include "shell/UISounds.h"
 
 ISLE_TYPE(PlayerController) {
     type.Base<engine::Behaviour>()
@@ -36,8 +35,8 @@ namespace {
 using engine::Vector3;
 using RC = engine::RigidbodyConstraints;
 
-float OutfitSpeed() { return SkinChangerController::OutfitBonus(&BuffKitSkin::BuffSpeedMovementValue); }
-float PartSpeed() { return SkinChangerController::PartBonus(&BuffSkin::BuffSpeedMovementValue); }
+float OutfitSpeed() { return Feedback<SkinBonuses>::Get().Outfit(SkinBuff::SpeedMovement); }
+float PartSpeed() { return Feedback<SkinBonuses>::Get().Part(SkinBuff::SpeedMovement); }
 }  // namespace
 
 void PlayerController::Awake() {
@@ -367,7 +366,7 @@ void PlayerController::Defeat() {
     SetEnabled(false);
     // A disabled controller writes no velocity: stop the body so it cannot slide into a lift or stairs.
     if (engine::Rigidbody* body = motor ? motor->rigidbody() : nullptr) body->SetVelocity(Vector3::zero());
-    UISounds::OnClickUseTeleport();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickUseTeleport);
     GameController::CallOnUpdateStateMarkets(true);
     const engine::Ptr<PlayerController> self(this);
     ScreenFader::Fade(1.0f).OnComplete([self] {

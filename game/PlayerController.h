@@ -44,6 +44,7 @@ public:
     static bool LiftMovement() { return isLiftMovement; }
     static void SetLiftMovement(bool value) { isLiftMovement = value; }
     bool InLift = false;
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline engine::TweenHandle StairAnimation;
 
     static bool Climb();
@@ -84,6 +85,7 @@ private:
     float multiplySpeed = 1;
     bool isClimb = false;
     bool isExitStairs = false;
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline bool isLiftMovement = false;
     std::vector<std::pair<engine::Ptr<engine::Collider>, engine::Ptr<engine::Component>>> stayStairs;
     engine::Ptr<engine::Component> lastTrigger;

@@ -7,6 +7,7 @@
 
 #include "engine/core/DataFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -118,7 +119,7 @@ void SaveDataManager::ResetCache() {
 }
 
 std::string SaveDataManager::NowText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::time_t now = engine::WallClock::Clock::to_time_t(engine::WallClock::UtcNow());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char buf[32];

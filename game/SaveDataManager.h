@@ -45,6 +45,7 @@ public:
     static std::string NowText();
 
 private:
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline std::optional<SaveData> game;
     static inline std::optional<LevelData> level;
 };

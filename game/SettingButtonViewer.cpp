@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
-#include "shell/DiscordViewer.h"
 
 ISLE_TYPE(SettingButtonViewer) {
     type.Base<engine::Behaviour>()
@@ -13,7 +12,7 @@ ISLE_TYPE(SettingButtonViewer) {
 }
 
 void SettingButtonViewer::Start() {
-    EnableWarningImages(engine::PlayerPrefs::GetInt(DiscordViewer::kWarningKey, 0) != 1 && ABSettings::IsWarningDiscord());
+    EnableWarningImages(engine::PlayerPrefs::GetInt(kWarningDiscordKey, 0) != 1 && ABSettings::IsWarningDiscord());
 }
 
 void SettingButtonViewer::EnableWarningImages(bool value) {

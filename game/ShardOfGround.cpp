@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/ParticleValuesSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
@@ -15,17 +14,13 @@
 #include "game/Enemy.h"
 #include "game/Factories.h"
 #include "game/Constants.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/MinerGround.h"
 #include "game/PlayerController.h"
 #include "game/RandomizeGemsSpawn.h"
-#include "progression/BoosterController.h"
-#include "progression/BoosterSettings.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/SkinChangerController.h"
-#include "shell/DataForAnalytics.h"
-#include "shell/GameplaySounds.h"
+#include "toolkit/WarnOnce.h"
 
 ISLE_TYPE(ShardOfGround) {
     type.Base<engine::Behaviour>()
@@ -38,19 +33,15 @@ ISLE_TYPE(ShardOfGround) {
 namespace {
 
 // The skin bonus of the cohort, counted once: with both flags on the outfit's wins, as for the tank.
-float CohortBonus(float BuffKitSkin::*outfit, float BuffSkin::*part) {
-    if (ABSettings::IsBuffsV1()) return SkinChangerController::OutfitBonus(outfit);
-    if (ABSettings::IsBuffsV2()) return SkinChangerController::PartBonus(part);
+float CohortBonus(SkinBuff buff) {
+    if (ABSettings::IsBuffsV1()) return Feedback<SkinBonuses>::Get().Outfit(buff);
+    if (ABSettings::IsBuffsV2()) return Feedback<SkinBonuses>::Get().Part(buff);
     return 0;
 }
-float DigBonus() { return CohortBonus(&BuffKitSkin::BuffPowerDigValue, &BuffSkin::BuffPowerDigValue); }
-float GemBonus() { return CohortBonus(&BuffKitSkin::BuffMoreGemsValue, &BuffSkin::BuffMoreGemsValue); }
+float DigBonus() { return CohortBonus(SkinBuff::PowerDig); }
+float GemBonus() { return CohortBonus(SkinBuff::MoreGems); }
 // A gem counts once, or the double-gem booster's count while it runs.
-int GemAddative() {
-    if (!BoosterController::IsDoubleGemBooster) return 1;
-    const DoubleGem* booster = BoosterSettings::DoubleGem();
-    return booster ? booster->addative : 1;
-}
+int GemAddative() { return Feedback<BoosterBonuses>::Get().GemCount(); }
 
 }  // namespace
 
@@ -77,9 +68,7 @@ void ShardOfGround::OfferEnemy() {
     Factories* factories = Factories::Instance();
     FactoryEnemies* factory = factories ? factories->FactoryEnemies() : nullptr;
     if (!factory) {
-        static bool reported = false;
-        if (!reported) engine::Log::Warning("ShardOfGround: small enemies are on but the scene has no enemy factory; none spawn");
-        reported = true;
+        WarnOnce::Warning("ShardOfGround: small enemies are on but the scene has no enemy factory; none spawn");
         return;
     }
     PlayerController* player = PlayerController::Instance();
@@ -108,7 +97,7 @@ void ShardOfGround::StartFalling() {
 }
 
 void ShardOfGround::Fall() {
-    GameplaySounds::OnFallingGround(transform()->position());
+    Feedback<SoundCues>::Get().PlayAt(SoundCueAt::FallingGround, transform()->position());
     // The engine has no mesh colliders: a box around the shard stands in for its convex hull.
     if (!GetComponent<engine::BoxCollider>()) gameObject()->AddComponent<engine::BoxCollider>();
     engine::Rigidbody* body = Rigidbody ? Rigidbody.get() : GetComponent<engine::Rigidbody>();
@@ -165,12 +154,9 @@ void ShardOfGround::CountGem() {
         engine::Log::Warning("ShardOfGround " + gameObject()->name() + ": gem kind " + std::to_string(IndexGem) +
                              " is not in the gem store; gem not counted");
     }
-    if (ContainerDailyQuests* quests = ContainerDailyQuests::Instance())
-        if (ActiveQuest* slot = quests->HeavyActiveQuest())
-            if (DailyQuest* quest = slot->CurrentQuest(); quest && quest->IsTypeQuest(TypeQuest::MineGems) && quest->GoalQuest())
-                quest->GoalQuest()->NextGoal(1);
-    DataForAnalytics::Add(Constants::GemsPerLevel, static_cast<float>(a));
+    TellQuestDeed(QuestSlot::Heavy, TypeQuest::MineGems);
+    Feedback<AnalyticsEvents>::Get().AddTally(Constants::GemsPerLevel, static_cast<float>(a));
     InventoryController::Gems.InvokeUpdate();
-    ParticleValuesSpawner::SpawnGemParticles(a, IndexGem);
-    GameplaySounds::OnGettingGems();
+    Feedback<EconomyEffects>::Get().SpawnGemParticles(a, IndexGem);
+    Feedback<SoundCues>::Get().Play(SoundCue::GettingGems);
 }

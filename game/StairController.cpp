@@ -9,12 +9,12 @@
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/GameSettings.h"
 #include "game/MinerGround.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
-#include "shell/WorldSounds.h"
 
 ISLE_TYPE(StairController) {
     type.Base<engine::Behaviour>().Field("stairBox", &StairController::stairBox).Field("_isUpIslandStair", &StairController::_isUpIslandStair);
@@ -91,7 +91,7 @@ void StairController::StartRide(int v, StairsTriggerEnter* next, PlayerControlle
     MinerGround::StopMine();
     if (auto* body = PlayerController::Rigidbody()) body->isKinematic = true;
     character->SetEnabled(false);
-    WorldSounds::StairEnter();
+    Feedback<SoundCues>::Get().Play(SoundCue::StairEnter);
     sideTweens.clear();
     const engine::Ptr<StairController> self(this);
     const engine::Ptr<StairsTriggerEnter> target(next);
@@ -218,7 +218,7 @@ void StairController::MoveToNextStair(int v, StairsTriggerEnter* next, PlayerCon
 
 void StairController::EndStairMovement(const std::vector<Vector3>& points, float duration) {
     if (!stairBox) return;
-    WorldSounds::StairExit();
+    Feedback<SoundCues>::Get().Play(SoundCue::StairExit);
     const engine::Ptr<StairController> self(this);
     engine::PathOptions options;
     options.type = engine::PathType::Linear;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/GamePanel.h"
 #include "game/MinerGround.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(StairsTriggerEnter) {
     type.Base<engine::Behaviour>().Field("VectorMove", &StairsTriggerEnter::VectorMove).Field("exitPoint", &StairsTriggerEnter::exitPoint);
@@ -34,18 +35,18 @@ void StairsTriggerEnter::Raise(StairsTriggerEnter* landing) const {
 }
 
 void StairsTriggerEnter::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     if (std::fabs(transform()->position().y - other->transform()->position().y) < kHeightTolerance) OnTriggerPlayer(other);
 }
 
 void StairsTriggerEnter::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Player")) Raise(nullptr);
+    if (IsPlayer(other)) Raise(nullptr);
 }
 
 void StairsTriggerEnter::OnTriggerPlayer(engine::Collider*) { Raise(this); }
 
 void SwipeStairsTriggerEnter::OnTriggerStay(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player") || isInvokeAction) return;
+    if (!IsPlayer(other) || isInvokeAction) return;
     const float v = GamePanel::GetJoystickVertical();
     engine::Log::Info("stairs verti = " + std::to_string(v));
     if (v <= kSwipePush) return;

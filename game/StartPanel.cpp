@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/EventManager.h"
+#include "game/GamePanel.h"
 
 ISLE_TYPE(StartPanel) {
     type.Base<engine::Behaviour>().Field("isScale", &StartPanel::isScale).Method("OnClickHidePanel", &StartPanel::OnClickHidePanel);
@@ -30,7 +31,13 @@ void StartPanel::Pulse(float to) {
     });
 }
 
+void StartPanel::Update() {
+    if (!hiding_ && GamePanel::AnyMoveInput()) OnClickHidePanel();
+}
+
 void StartPanel::OnClickHidePanel() {
+    if (hiding_) return;
+    hiding_ = true;
     const engine::Ptr<StartPanel> self(this);
     if (canvas)
         engine::TweenExt::DOFade(canvas.get(), 0.0f, 0.5f).OnComplete([self] {

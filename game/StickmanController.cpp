@@ -6,8 +6,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/routines/Waits.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/MinerGround.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(StickmanController) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(StickmanSounds) { type.Base<engine::Behaviour>().Method("OnStickmanStep", &StickmanSounds::OnStickmanStep); }
@@ -24,7 +24,7 @@ void StickmanController::Awake() {
     animatorController = std::make_unique<PlayerAnimatorController>(animator, this);
 }
 
-void StickmanSounds::OnStickmanStep() { GameplaySounds::StickmanStep(); }
+void StickmanSounds::OnStickmanStep() { Feedback<SoundCues>::Get().Play(SoundCue::StickmanStep); }
 
 PlayerAnimatorController::PlayerAnimatorController(engine::Animator* animator, StickmanController* host)
     : animator_(animator), host_(host), _random(static_cast<unsigned>(engine::Random::Range(0, 1 << 30))) {

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "game/LiftController.h"
@@ -14,8 +15,6 @@
 #include "game/PlayerController.h"
 #include "game/ScenePet.h"
 #include "game/ScreenFader.h"
-#include "shell/DataForAnalytics.h"
-#include "shell/UISounds.h"
 
 ISLE_TYPE(TeleportPanel) {
     type.Base<engine::Behaviour>()
@@ -72,7 +71,7 @@ void TeleportPanel::SetValue(bool value) {
 void TeleportPanel::OnClickButton() {
     PlayerController* player = PlayerController::Instance();
     if (player) player->SetEnabled(false);
-    UISounds::OnClickUseTeleport();
+    Feedback<SoundCues>::Get().Play(SoundCue::ClickUseTeleport);
     GameController::CallOnUpdateStateMarkets(true);
     ScreenFader::Fade(1.0f).OnComplete([] { TeleportHome(); });
 }
@@ -95,6 +94,6 @@ void TeleportPanel::TeleportHome() {
         player->transform()->SetPosition({0, 0.2f, 0});
     }
     if (LiftController::IsHaveLift()) LiftController::FindSelectLiftFloor();
-    DataForAnalytics::CountUseHomeStone += 1;
+    Feedback<AnalyticsEvents>::Get().CountHomeStoneUse();
     AdvanceTeleportQuest();
 }

@@ -2,15 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/FeedbackServices.h"
 #include "game/InventoryController.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(TeleportStone) { type.Base<ChestItem>(); }
 
 void TeleportStone::Update() { RotateItem(); }
 
 void TeleportStone::OnItemPathEnded() {
-    GameplaySounds::OnChestItemTakeUp();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemTakeUp);
     InventoryController::TeleportStone.SetValue(true);
     engine::Object::Destroy(gameObject());
 }

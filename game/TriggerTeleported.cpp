@@ -6,11 +6,12 @@
 #include "game/LiftController.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(TriggerTeleported) { type.Base<engine::Behaviour>(); }
 
 void TriggerTeleported::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     GameController::PlayerBase(false);
     PlayerController* player = PlayerController::Instance();
     if (player) {

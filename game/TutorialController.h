@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 // The first-steps guide line: into the mine, then (once a tutorial pump ran dry) to the oil seller,
 // the gem seller, the upgrade shop and back into the mine.

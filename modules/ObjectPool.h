@@ -129,6 +129,7 @@ public:
     }
     static void RemoveAllObjects(int key);
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline std::map<std::type_index, std::vector<engine::Ptr<engine::GameObject>>> pushedObjectsType;
     static inline std::map<int, std::map<int, engine::Ptr<engine::GameObject>>> pushedObjects;
     static inline std::map<int, std::vector<std::pair<int, engine::Ptr<engine::GameObject>>>> pushedObjectsStack;

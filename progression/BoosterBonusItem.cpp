@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ABSettings.h"
-#include "shell/GameplaySounds.h"
+#include "game/FeedbackServices.h"
 
 ISLE_TYPE(BoosterBonusItem) { type.Base<ChestItem>(); }
 
@@ -19,11 +19,11 @@ void BoosterBonusItem::StartMoveObject(bool moveImmediately) {
 }
 
 void BoosterBonusItem::OnEndMoveUp() {
-    GameplaySounds::OnChestItemFalling();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemFalling);
     engine::Ptr<BoosterBonusItem> self(this);
     MoveToPlayer(transform(), [self] {
         if (!self) return;
-        GameplaySounds::OnChestItemTakeUp();
+        Feedback<SoundCues>::Get().Play(SoundCue::ChestItemTakeUp);
         // The count first, then the found flag, so a first pickup's button appears with its count.
         self->Stock().SetValue(self->Stock().Value() + 1);
         self->Found().SetValue(true);

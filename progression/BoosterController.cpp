@@ -10,8 +10,8 @@
 #include "engine/routines/Waits.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "progression/BoosterSettings.h"
-#include "shell/AdController.h"
 
 ISLE_TYPE(BoosterController) {
     type.Base<engine::Behaviour>().Field("speed", &BoosterController::speed).Field("power", &BoosterController::power);
@@ -103,7 +103,7 @@ engine::Routine BoosterController::RestoreSaved() {
 }
 
 void BoosterController::Update() {
-    if (ABSettings::IsBoosterTimeStopOnAd() && AdController::IsShowAd()) return;
+    if (ABSettings::IsBoosterTimeStopOnAd() && Feedback<RewardedVideos>::Get().Showing()) return;
     if (!TemplatesAlive()) return;
     const float dt = engine::Time::deltaTime();
     // Boosters that end are only queued, so the list is not changed while it is walked.
@@ -129,3 +129,20 @@ void BoosterController::OnDestroy() {
     IsDoubleGemBooster = false;
     Singleton::OnDestroy();
 }
+
+namespace {
+
+// The boosters' side of the bonuses the digging asks for.
+class BoosterControllerBonuses final : public BoosterBonuses {
+public:
+    int GemCount() const override {
+        if (!BoosterController::IsDoubleGemBooster) return 1;
+        const DoubleGem* booster = BoosterSettings::DoubleGem();
+        return booster ? booster->addative : 1;
+    }
+};
+
+BoosterControllerBonuses bonuses;
+[[maybe_unused]] const bool filled = (Feedback<BoosterBonuses>::Fill(bonuses), true);
+
+}  // namespace

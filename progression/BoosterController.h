@@ -14,6 +14,7 @@ public:
     // The running boosters in start order: templates of `settings` below.
     std::vector<Booster*> boosters;
     std::vector<Booster*> removeItems;
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline bool IsDoubleGemBooster = false;
 
     // Starts a booster of the kind, or extends the running one.

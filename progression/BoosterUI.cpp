@@ -8,10 +8,8 @@
 #include "engine/tween/TweenExt.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "progression/BoosterController.h"
-#include "shell/AdController.h"
-#include "shell/Haptics.h"
-#include "shell/UISounds.h"
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(BoosterUI) {
@@ -57,7 +55,7 @@ void BoosterUI::SetText(int value) {
         gameObject()->SetActive(false);
         return;
     }
-    if (lastValue < value) Haptics::VibrateHapticMedium();
+    if (lastValue < value) Feedback<HapticPulses>::Get().Medium();
     lastValue = value;
     isReward = value <= 0;
     Show(defaultButton, value > 0);
@@ -84,7 +82,7 @@ void BoosterUI::OnFirstFindBonus(bool found) {
 
 void BoosterUI::OnClickButton() {
     if (!isReward) {
-        UISounds::OnClickBustersButton();
+        Feedback<SoundCues>::Get().Play(SoundCue::ClickBustersButton);
         BoosterController::AddNewBooster(Kind());
         Stock().SetValue(Stock().Value() - 1);
         return;
@@ -93,7 +91,7 @@ void BoosterUI::OnClickButton() {
     engine::Ptr<BoosterUI> self(this);
     const BoosterType kind = Kind();
     ValueDTO<int>* stock = &Stock();
-    const bool shown = AdController::ShowReward([self, kind, stock](bool completed) {
+    const bool shown = Feedback<RewardedVideos>::Get().Show(nullptr, [self, kind, stock](bool completed) {
         if (self) self->isWaitReward = false;
         if (!completed) return;
         if (ABSettings::IsRewardBoosterAdditive())

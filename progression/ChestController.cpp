@@ -5,8 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
+#include "game/FeedbackServices.h"
 #include "progression/ChestItem.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(ChestController) {
     type.Base<OpenableLevelEnvironment>()
@@ -22,7 +22,7 @@ void ChestController::Start() {
 
 void ChestController::OpenChestAnimation() {
     if (_openChestParticle) _openChestParticle->gameObject()->SetActive(true);
-    GameplaySounds::OnHittingChest();
+    Feedback<SoundCues>::Get().Play(SoundCue::HittingChest);
     if (particle) engine::TweenExt::DOScale(particle->transform(), 1.0f, 0.25f);
     engine::Ptr<ChestController> self(this);
     auto afterLid = [self] {

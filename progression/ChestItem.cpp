@@ -8,8 +8,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/TweenExt.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/PlayerController.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(ChestItem) { type.Base<engine::Behaviour>().Field("speedRotate", &ChestItem::speedRotate); }
 
@@ -22,7 +22,7 @@ void ChestItem::StartMoveObject(bool moveImmediately) { MoveUp(moveImmediately ?
 void ChestItem::StartMoveObjectWithoutRV() { MoveUp(1.0f); }
 
 void ChestItem::MoveUp(float duration) {
-    GameplaySounds::OnChestItemFalling();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemFalling);
     engine::Ptr<ChestItem> self(this);
     engine::TweenExt::DOMoveY(transform(), transform()->position().y + 0.5f, duration)
         .OnComplete([self] {

@@ -7,9 +7,9 @@
 #include "engine/routines/Waits.h"
 #include "game/ABSettings.h"
 #include "game/Constants.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
-#include "shell/DataForAnalytics.h"
 
 ISLE_TYPE(ChestMoney) {
     type.Base<ChestItem>()
@@ -72,7 +72,7 @@ engine::Routine ChestMoney::FlyCoins() {
         if (part)
             MoveToPlayer(part.get(), [share = share] {
                 AddMoney(share);
-                DataForAnalytics::Add(Constants::MoneyPerLevel, static_cast<float>(share));
+                Feedback<AnalyticsEvents>::Get().AddTally(Constants::MoneyPerLevel, static_cast<float>(share));
             });
         co_await engine::WaitForSeconds{step};
     }

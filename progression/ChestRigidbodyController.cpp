@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenExt.h"
-#include "shell/GameplaySounds.h"
+#include "game/FeedbackServices.h"
 
 ISLE_TYPE(ChestRigidbodyController) {
     type.Base<OpenableLevelEnvironment>()
@@ -21,7 +21,7 @@ constexpr float kBurstImpulse = 2.0f;
 }  // namespace
 
 void ChestRigidbodyController::OpenChestAnimation() {
-    GameplaySounds::OnHittingBox();
+    Feedback<SoundCues>::Get().Play(SoundCue::HittingBox);
     SpawnItem();
     if (rise) rise->Stop();
     const engine::Vector3 centre = transform()->position();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
+#include "game/FeedbackServices.h"
 #include "progression/ActiveQuest.h"
 #include "progression/DailyQuest.h"
 #include "progression/GoalQuest.h"
@@ -20,6 +21,7 @@ public:
     ActiveQuest* SimpleActiveQuest() const { return _simpleActiveQuest.get(); }
     ActiveQuest* MediumActiveQuest() const { return _mediumActiveQuest.get(); }
     ActiveQuest* HeavyActiveQuest() const { return _heavyActiveQuest.get(); }
+    ActiveQuest* ActiveQuestOf(QuestSlot slot) const;
     const std::vector<engine::Ptr<ActiveQuest>>& ActiveQuests() const { return _activeQuests; }
     ::TimeUpdaterDailyQuests* TimeUpdaterDailyQuests() const { return _timeUpdaterDailyQuests.get(); }
 

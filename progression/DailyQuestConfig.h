@@ -4,7 +4,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SettingsAsset.h"
-#include "progression/TypeQuest.h"
+#include "game/TypeQuest.h"
 
 // Designer values of one daily quest.
 class DailyQuestConfig : public engine::SettingsAsset {

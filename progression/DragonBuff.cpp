@@ -11,6 +11,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/TweenExt.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
 #include "game/InventoryController.h"
 #include "game/PlayerController.h"
@@ -18,8 +19,6 @@
 #include "progression/Pet.h"
 #include "progression/PetConfig.h"
 #include "progression/PetMovement.h"
-#include "shell/GameplaySounds.h"
-#include "shell/Haptics.h"
 
 ISLE_TYPE(DragonBuff) {
     type.Base<PetBuff>()
@@ -212,7 +211,7 @@ void DragonBuff::SendGem(int gemKind) {
                          auto& store = InventoryController::Gems.MutableValue();
                          if (gemKind < static_cast<int>(store.size())) store[gemKind] += 1;
                          InventoryController::Gems.InvokeUpdate();
-                         GameplaySounds::OnGettingGems();
-                         Haptics::VibrateHaptic();
+                         Feedback<SoundCues>::Get().Play(SoundCue::GettingGems);
+                         Feedback<HapticPulses>::Get().Light();
                      });
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Event.h"
 
 // The pet shop's events: prices and buttons to refresh, and the panel opened (true) or closed.
-// Add new statics to game_test::ResetGameStatics.
+// Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
 class EventsPetShop {
 public:
     static inline engine::Event<> OnUpdateCostText;

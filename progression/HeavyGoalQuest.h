@@ -1,6 +1,6 @@
 #pragma once
 #include "progression/GoalQuest.h"
-#include "progression/TypeQuest.h"
+#include "game/TypeQuest.h"
 
 // A Heavy quest's counter whose goal is worked out from the island: when the scene starts and at
 // every draw of the Heavy slot. Not saved; only the counter is.

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ABSettings.h"
 #include "game/EventsJsonSaver.h"
+#include "game/FeedbackServices.h"
 #include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "progression/Pet.h"
@@ -12,7 +13,6 @@
 #include "progression/PetKeeper.h"
 #include "progression/PetMovement.h"
 #include "progression/PetShopTutorial.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(PetChest) { type.Base<ChestItem>(); }
 
@@ -25,7 +25,7 @@ void PetChest::StartMoveObject(bool /*moveImmediately*/) {
         return;
     }
     _pet = pet;
-    GameplaySounds::OnChestItemTakeUp();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemTakeUp);
     InventoryController::Pet.SetValue(true);
     // The first pet is the only one equipped, whatever the pets file said before.
     keeper->UnequipOthers(pet);

@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
+#include "game/FeedbackServices.h"
 
 ISLE_TYPE(SkinChangerController) {
     type.Base<engine::Behaviour>()
@@ -33,18 +34,22 @@ ISLE_TYPE(SkinChangerController) {
 using engine::PlayerPrefs;
 
 void SkinChangerController::InitSkins() {
-    savedData = GetSavedData();
+    savedData = LoadSavedData();
     isLoaded = true;
     ReturnToSavedSkinVisual();
     UpdateBuff();
 }
 
-SkinCharacterDTO SkinChangerController::GetSavedData() const {
+SkinCharacterDTO SkinChangerController::GetSavedData(bool* fresh) const {
+    if (fresh) *fresh = true;
     SkinCharacterDTO data;
     if (PlayerPrefs::HasKey(keySkin)) {
         std::string error;
         const std::string text = PlayerPrefs::GetString(keySkin);
-        if (engine::JsonRecord::FromJsonOverwrite(text, data, &error)) return data;
+        if (engine::JsonRecord::FromJsonOverwrite(text, data, &error)) {
+            if (fresh) *fresh = false;
+            return data;
+        }
         // Kept aside: the free items are written over it below.
         engine::DataFiles::KeepAside(keySkin, text, std::string("SkinChangerController: stored \"") + keySkin +
                                                         "\" is unreadable (" + error + "), starting with the free items");
@@ -55,7 +60,13 @@ SkinCharacterDTO SkinChangerController::GetSavedData() const {
         const int count = list ? list->Count() : 1;
         for (int i = 1; i < count; ++i) data.Opened(part).push_back(false);
     }
-    SaveData(data);
+    return data;
+}
+
+SkinCharacterDTO SkinChangerController::LoadSavedData() {
+    bool fresh = false;
+    SkinCharacterDTO data = GetSavedData(&fresh);
+    if (fresh) SaveData(data);
     return data;
 }
 
@@ -164,7 +175,7 @@ SkinCharacterDTO* SkinChangerController::Record() {
     SkinChangerController* c = Instance();
     if (!c) return nullptr;
     if (!c->isLoaded) {
-        c->savedData = c->GetSavedData();
+        c->savedData = c->LoadSavedData();
         c->isLoaded = true;
     }
     return &c->savedData;
@@ -234,3 +245,67 @@ std::vector<bool> SkinChangerController::GetOpenedItems(SkinPart part) {
     const SkinCharacterDTO* data = Record();
     return data ? data->Opened(part) : std::vector<bool>{};
 }
+
+namespace {
+
+// The skins' side of the bonuses the game and the economy ask for.
+class SkinChangerBonuses final : public SkinBonuses {
+public:
+    float Outfit(SkinBuff buff) const override {
+        const auto stat = OutfitStat(buff);
+        return stat ? SkinChangerController::OutfitBonus(stat) : 0.0f;
+    }
+    float Part(SkinBuff buff) const override {
+        const auto stat = PartStat(buff);
+        return stat ? SkinChangerController::PartBonus(stat) : 0.0f;
+    }
+    void Init(const engine::Object* owner, std::function<void()> bagChanged) override {
+        SkinChangerController* skins = SkinChangerController::Instance();
+        if (!skins) return;
+        skins->GetEventBuffSkin().OnUpdateBag.AddListener(owner, std::move(bagChanged));
+        skins->InitSkins();
+    }
+    bool UpdateBag() override {
+        SkinChangerController* skins = SkinChangerController::Instance();
+        if (!skins) return false;
+        skins->GetEventBuffSkin().CallOnUpdateBag();
+        return true;
+    }
+    void ListenPumpBonus(const engine::Object* owner, std::function<void()> give, std::function<void()> takeBack) override {
+        SkinChangerController* skins = SkinChangerController::Instance();
+        if (!skins) return;
+        skins->GetEventBuffSkin().OnGiveOilPump.AddListener(owner, std::move(give));
+        skins->GetEventBuffSkin().OnUnGiveOilPump.AddListener(owner, std::move(takeBack));
+    }
+
+private:
+    static float BuffKitSkin::*OutfitStat(SkinBuff buff) {
+        switch (buff) {
+            case SkinBuff::SpeedMovement: return &BuffKitSkin::BuffSpeedMovementValue;
+            case SkinBuff::PowerDig: return &BuffKitSkin::BuffPowerDigValue;
+            case SkinBuff::MoreGems: return &BuffKitSkin::BuffMoreGemsValue;
+            case SkinBuff::CapacityBag: return &BuffKitSkin::BuffCapacityBagValue;
+            case SkinBuff::CountIncomeMine: return &BuffKitSkin::BuffCountIncomeMineValue;
+            case SkinBuff::CountIncomeIdle: return &BuffKitSkin::BuffCountIncomeIdleValue;
+            case SkinBuff::CountIncomeOil: return nullptr;
+        }
+        return nullptr;
+    }
+    static float BuffSkin::*PartStat(SkinBuff buff) {
+        switch (buff) {
+            case SkinBuff::SpeedMovement: return &BuffSkin::BuffSpeedMovementValue;
+            case SkinBuff::PowerDig: return &BuffSkin::BuffPowerDigValue;
+            case SkinBuff::MoreGems: return &BuffSkin::BuffMoreGemsValue;
+            case SkinBuff::CapacityBag: return &BuffSkin::BuffCapacityBagValue;
+            case SkinBuff::CountIncomeOil: return &BuffSkin::BuffCountIncomeOilValue;
+            case SkinBuff::CountIncomeMine:
+            case SkinBuff::CountIncomeIdle: return nullptr;
+        }
+        return nullptr;
+    }
+};
+
+SkinChangerBonuses bonuses;
+[[maybe_unused]] const bool filled = (Feedback<SkinBonuses>::Fill(bonuses), true);
+
+}  // namespace

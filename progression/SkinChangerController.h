@@ -38,8 +38,11 @@ public:
 
     // Loads the record, puts the saved items on and applies their bonuses.
     void InitSkins();
-    // The stored record; a missing or unreadable one is made anew (item 0 of every part owned) and written.
-    SkinCharacterDTO GetSavedData() const;
+    // The stored record; for a missing or unreadable one, a new record (item 0 of every part owned)
+    // and `fresh` set. Reads only.
+    SkinCharacterDTO GetSavedData(bool* fresh = nullptr) const;
+    // The stored record, a new one written first when none could be read.
+    SkinCharacterDTO LoadSavedData();
     static void SaveData(const SkinCharacterDTO& data);
     void SaveData() const { SaveData(savedData); }
     // Rebuilds both bonus schemes from the saved outfit.

@@ -5,11 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
-#include "progression/ActiveQuest.h"
-#include "progression/ContainerDailyQuests.h"
-#include "progression/DailyQuest.h"
+#include "game/FeedbackServices.h"
 #include "progression/EventsSkin.h"
-#include "progression/GoalQuest.h"
 #include "progression/SkinChangerItemController.h"
 #include "toolkit/Helper.h"
 
@@ -83,10 +80,7 @@ void SkinChangerItem::OnClickRight() {
 }
 
 void SkinChangerItem::CountBuyQuest() {
-    ContainerDailyQuests* quests = ContainerDailyQuests::Instance();
-    ActiveQuest* slot = quests ? quests->MediumActiveQuest() : nullptr;
-    DailyQuest* quest = slot ? slot->CurrentQuest() : nullptr;
-    if (quest && quest->IsTypeQuest(TypeQuest::BuySkin) && quest->GoalQuest()) quest->GoalQuest()->NextGoal(1);
+    TellQuestDeed(QuestSlot::Medium, TypeQuest::BuySkin);
 }
 
 void SkinChangerItem::OnClickBuy() {

@@ -11,10 +11,10 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ABSettings.h"
 #include "game/EventManager.h"
+#include "game/FeedbackServices.h"
 #include "game/MinerGround.h"
 #include "game/PlayerAnimatorController.h"
 #include "game/PlayerController.h"
-#include "shell/AdController.h"
 
 ISLE_TYPE(TakeBoosterRV) {
     type.Base<engine::Behaviour>()
@@ -103,7 +103,7 @@ void TakeBoosterRV::Show(std::function<void()> cancelled, std::function<void()> 
 void TakeBoosterRV::OnClickReward() {
     if (isAnimation) return;
     engine::Ptr<TakeBoosterRV> self(this);
-    AdController::ShowReward(reward.get(), [self](bool completed) {
+    Feedback<RewardedVideos>::Get().Show(reward.get(), [self](bool completed) {
         if (!completed || !self) return;
         auto granted = self->OnRevardCompleted;
         self->Hide();

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/PlayerTag.h"
 #include "progression/ChestItem.h"
 
 ISLE_TYPE(TrolleysController) { type.Base<OpenableLevelEnvironment>(); }
 
 void TrolleysController::OnTriggerEnter(engine::Collider* other) {
-    if (!isUsedChest && other && other->CompareTag("Player")) Open();
+    if (!isUsedChest && IsPlayer(other)) Open();
 }
 
 void TrolleysController::OpenChestAnimation() { SpawnItem(); }

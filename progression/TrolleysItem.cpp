@@ -5,8 +5,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routines/Waits.h"
+#include "game/FeedbackServices.h"
 #include "game/InventoryController.h"
-#include "shell/GameplaySounds.h"
 
 ISLE_TYPE(TrolleysItem) {
     type.Base<ChestItem>()
@@ -21,7 +21,7 @@ void TrolleysItem::StartMoveObject(bool) { ChestItem::StartMoveObject(false); }
 void TrolleysItem::OnEndMoveUp() { StartCoroutine(FlyGems()); }
 
 engine::Routine TrolleysItem::FlyGems() {
-    GameplaySounds::OnChestItemFalling();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemFalling);
     const float step = gems.empty() ? 0.0f : 0.25f / static_cast<float>(gems.size());
     engine::Ptr<TrolleysItem> self(this);
     while (!gems.empty()) {
@@ -40,7 +40,7 @@ engine::Routine TrolleysItem::FlyGems() {
 void TrolleysItem::StartAddGems() {
     if (isAddedGem) return;
     isAddedGem = true;
-    GameplaySounds::OnChestItemTakeUp();
+    Feedback<SoundCues>::Get().Play(SoundCue::ChestItemTakeUp);
     StartCoroutine(AddGems());
 }
 

@@ -13,6 +13,7 @@ public:
     engine::Ptr<engine::Joystick> joystick;
     bool isShowReward = false;
     // Videos started in this run of the app; never saved.
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline int rewardShowCounter = 0;
 
     // False at once, and the callback is never called, when no video is ready. Otherwise true, and the

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/PlayerController.h"
+#include "game/PlayerTag.h"
 #include "shell/BirdsController.h"
 
 ISLE_TYPE(Bird) {
@@ -36,7 +37,7 @@ void Bird::LateUpdate() {
 }
 
 void Bird::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     engine::Vector3 away = transform()->position() - other->transform()->position();
     away.y = 0;
     StartFlyToEscape(away.normalized());

@@ -18,6 +18,7 @@ public:
     static constexpr float kWatchTime = 3;
     static constexpr float kStillDistance = 0.00001f;
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline bool isShowCrossPromo = false;
 
     engine::Ptr<engine::Text> gameNameText;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 // A fog piece in the world: gone once the character walks into it.
 class FogItemController : public engine::Behaviour {

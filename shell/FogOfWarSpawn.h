@@ -12,6 +12,7 @@ public:
     static constexpr const char* mapTag = "mapTexture";
     static constexpr const char* itemsMapTag = "itemsMapTag";
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline float LeftCameraBarrier = 0;
     static inline float RightCameraBarrier = 0;
     static inline float TopCameraBarrier = 0;

@@ -21,5 +21,6 @@ public:
 
     static const GUITextStyle& StyleWithType(TypeGUIStyle type);
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline std::map<TypeGUIStyle, GUITextStyle> styles;
 };

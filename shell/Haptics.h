@@ -4,6 +4,7 @@
 class Haptics {
 public:
     // The player's switch; off until the player turns it on.
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline bool Enable = false;
 
     // A short vibration and a light impact (frequent events).

@@ -16,6 +16,7 @@ public:
     static constexpr const char* kPrivacyPolicyUrl = "https://islemine.example/privacy-policy?app=islemine";
     static constexpr float kLongPress = 10;
 
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline engine::Event<> buttonClicked;
 
     engine::Ptr<engine::Button> button;

@@ -5,11 +5,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/services/PublisherSdkService.h"
+#include "game/FeedbackServices.h"
 
 // The game's single access point to the publisher SDK.
 class PublisherSdk {
 public:
-    enum class ProgressStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
+    using ProgressStatus = ::ProgressStatus;
 
     static std::optional<std::string> GetCohort();
     static void SendCustomEvent(const std::string& name);

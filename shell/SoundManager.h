@@ -20,6 +20,7 @@ struct ClipSettings {
 class SoundManager : public engine::Behaviour {
 public:
     // Sound is on. One switch for every manager; survives scene loads.
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline bool IsListenSound = true;
 
     int startCount = 3;

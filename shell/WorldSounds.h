@@ -13,6 +13,7 @@
 class WorldSounds : public SoundManager {
 public:
     // An ambience switch asked for before the manager had made its sources: 0 none, 1 base, 2 mine.
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static inline int isBaseSound = 0;
 
     using Clip = engine::Ptr<engine::AudioClip>;

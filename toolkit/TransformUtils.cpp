@@ -78,6 +78,7 @@ engine::Routine LerpScaleSteps(engine::Transform* t, Vector3 b, float time, cons
 }  // namespace
 
 std::vector<TransformUtils::ActiveRoutine>& TransformUtils::CurrentActiveRoutines() {
+    // Reset by ProcessState::Reset (shell/ProcessState.cpp): add new statics there.
     static std::vector<ActiveRoutine> routines;
     return routines;
 }

@@ -14,6 +14,7 @@ public:
     static void SetPause(bool value);
 
 private:
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static inline float volume_ = 1.0f;
     static inline bool pause_ = false;
 };

@@ -37,6 +37,7 @@ struct State {
 };
 
 State& S() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static State state;
     return state;
 }
@@ -123,8 +124,17 @@ bool Application::SetPersistentDataPath(const std::string& path) {
     return true;
 }
 
+void Application::Reset() {
+    S() = State{};
+    DataFiles::SetFolder({});
+}
+
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+float Application::FixedFrameInterval() {
+    const int fps = targetFrameRate();
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
+}
 int Application::vSyncCount() { return S().vSyncCount; }
 void Application::SetVSyncCount(int count) { S().vSyncCount = count; }
 

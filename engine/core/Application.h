@@ -27,6 +27,9 @@ public:
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // The frame step of runs that do not follow the wall clock (headless, scripted input):
+    // 1 / targetFrameRate, or 1/60 s while no rate is set.
+    static float FixedFrameInterval();
     static int vSyncCount();
     static void SetVSyncCount(int count);
 
@@ -53,6 +56,8 @@ public:
     static void ReportContentError(const std::string& message);
     // The first content error since the last clear, or empty.
     static const std::string& ContentError();
+    // Back to how the process starts (default data folder, frame rate, reachability, link handler).
+    static void Reset();
 
     static bool isPlaying() { return true; }
 };

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -97,6 +98,7 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
                 return 2;
             }
             InputSystem::Get().SetScript(std::move(*script));
+            Random::InitState(options.scriptSeed);
         }
         if (!SceneManager::LoadSceneNow(options.firstScene, LoadSceneMode::Single, error)) {
             Log::Error("Cannot load the first scene: " + error);
@@ -105,6 +107,7 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
             return 1;
         }
         Log::Info(std::string("Running with the ") + backend.name() + " front");
+        if (options.onStarted) options.onStarted();
         double elapsed = 0;
         long long frames = 0;
         while (true) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,7 +13,9 @@ struct RunOptions {
     long long frames = 0;      // stop after this many frames (0: no limit)
     std::string screenshot;    // write the last frame here
     std::string inputFile;     // scripted input to play
+    int scriptSeed = 1;        // the shared random stream's seed for a scripted run (it replays exactly)
     int firstScene = 0;        // build index loaded at start
+    std::function<void()> onStarted;  // called once, after the first scene is loaded
 };
 
 // Runs the game: data folder and store, the first scene, the frame loop, and the orderly end

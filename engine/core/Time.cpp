@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 Time::State& S() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static Time::State state;
     return state;
 }

@@ -16,6 +16,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static ScreenState state;
     return state;
 }

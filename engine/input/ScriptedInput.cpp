@@ -8,6 +8,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ std::string ReadEvent(const Json& j, ScriptedInput::Event& e) {
         const double x = hasX ? Number(j["x"]).value_or(NAN) : NAN;
         const double y = hasY ? Number(j["y"]).value_or(NAN) : NAN;
         if (!(std::abs(x) <= 1e7) || !(std::abs(y) <= 1e7))
-            return "a pointer event needs \"x\" and \"y\" in screen pixels";
+            return "a pointer event needs \"x\" and \"y\" in reference screen pixels";
         e.value = Vector2(static_cast<float>(x), static_cast<float>(y));
         return {};
     }
@@ -163,6 +164,11 @@ std::optional<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path
     return Parse(text.str(), file.string(), error);
 }
 
+Vector2 ScriptedInput::ToScreen(Vector2 reference) {
+    return {reference.x * static_cast<float>(Screen::width()) / kReferenceWidth,
+            reference.y * static_cast<float>(Screen::height()) / kReferenceHeight};
+}
+
 void ScriptedInput::Apply(double now, InputSystem& input) {
     using Kind = Event::Kind;
     while (next_ < events_.size() && events_[next_].t <= now) {
@@ -172,13 +178,13 @@ void ScriptedInput::Apply(double now, InputSystem& input) {
                 input.SetScriptedJoystick({e.active, e.active ? e.value : Vector2::zero()});
                 break;
             case Kind::PointerDown:
-                input.Queue(InputEvent::PointerDown(e.value));
+                input.Queue(InputEvent::PointerDown(ToScreen(e.value)));
                 break;
             case Kind::PointerMove:
-                input.Queue(InputEvent::PointerMove(e.value));
+                input.Queue(InputEvent::PointerMove(ToScreen(e.value)));
                 break;
             case Kind::PointerUp: {
-                InputEvent up = InputEvent::PointerUp(e.value);
+                InputEvent up = InputEvent::PointerUp(ToScreen(e.value));
                 up.hasPosition = e.hasPosition;
                 input.Queue(up);
                 break;

@@ -6,6 +6,7 @@
 namespace engine {
 
 std::mt19937& Random::Engine() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }

@@ -9,12 +9,15 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kBuiltin = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 
+std::array<std::string, LayerMask::kLayerCount> BuiltinNames() {
+    std::array<std::string, LayerMask::kLayerCount> n;
+    for (size_t i = 0; i < kBuiltin.size(); ++i) n[i] = std::string(kBuiltin[i]);
+    return n;
+}
+
 std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> n;
-        for (size_t i = 0; i < kBuiltin.size(); ++i) n[i] = std::string(kBuiltin[i]);
-        return n;
-    }();
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
+    static std::array<std::string, LayerMask::kLayerCount> names = BuiltinNames();
     return names;
 }
 
@@ -44,6 +47,8 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     }
     Names()[static_cast<size_t>(layer)] = std::move(name);
 }
+
+void LayerMask::ResetNames() { Names() = BuiltinNames(); }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;

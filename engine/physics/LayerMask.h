@@ -16,6 +16,8 @@ public:
     static std::string LayerToName(int layer);
     // Names the layer (8..31 and the unnamed builtin slots); builtin names stay.
     static void SetLayerName(int layer, std::string name);
+    // Only the builtin names again.
+    static void ResetNames();
     // Mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     template <class... Names>

@@ -22,6 +22,19 @@ constexpr float kFriction = 0.7745967f;
 constexpr float kCollisionSlop = 0.01f;
 constexpr float kMinDimension = 1e-4f;
 constexpr float kFarRay = 1e6f;
+// 4/3 pi and pi, for shape volumes.
+constexpr float kSphereVolumePerCubedRadius = 4.18879f;
+constexpr float kPi = 3.14159265f;
+// Bodies this close around a changed region are woken.
+constexpr float kWakeMargin = 0.05f;
+// The lightest mass a dynamic body gets, and the least inertia per unit of mass on each axis.
+constexpr float kMinMass = 1e-7f;
+constexpr float kMinInertiaPerMass = 1e-6f;
+// An axis whose shapes give no inertia gets the mass over this (a unit cube's).
+constexpr float kFallbackInertiaDivisor = 6.0f;
+// Linear and angular speeds under which a dynamic body may fall asleep.
+constexpr float kSleepLinearSpeed = 0.1f;
+constexpr float kSleepAngularSpeed = 0.1f;
 
 const PhysicsTag* TagOf(const btCollisionObject* o) { return static_cast<const PhysicsTag*>(o->getUserPointer()); }
 
@@ -112,10 +125,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const WorldShape& s) {
 float VolumeOf(const WorldShape& s) {
     switch (s.kind) {
         case WorldShape::Kind::Box: return 8 * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
-        case WorldShape::Kind::Sphere: return 4.18879f * s.radius * s.radius * s.radius;
+        case WorldShape::Kind::Sphere: return kSphereVolumePerCubedRadius * s.radius * s.radius * s.radius;
         case WorldShape::Kind::Capsule: {
             const float r = s.radius;
-            return 4.18879f * r * r * r + 3.14159265f * r * r * (s.p1 - s.p0).magnitude();
+            return kSphereVolumePerCubedRadius * r * r * r + kPi * r * r * (s.p1 - s.p0).magnitude();
         }
     }
     return 0;
@@ -509,7 +522,7 @@ void PhysicsWorld::WakeOverlapping(Vector3 min, Vector3 max) {
         }
     };
     AabbVisitor<decltype(wake)> visitor(wake);
-    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    const btVector3 pad(kWakeMargin, kWakeMargin, kWakeMargin);
     broadphase_->aabbTest(ToBt(min) - pad, ToBt(max) + pad, visitor);
 }
 
@@ -569,15 +582,16 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        const float mass = std::isfinite(b.mass) && b.mass > 1e-7f ? b.mass : 1e-7f;
+        const float mass = std::isfinite(b.mass) && b.mass > kMinMass ? b.mass : kMinMass;
         btVector3 inertia(0, 0, 0);
         if (!r.parts.empty()) r.compound->calculateLocalInertia(mass, inertia);
         for (int i = 0; i < 3; ++i)
-            if (!(inertia[i] > mass * 1e-6f)) inertia[i] = std::max(mass / 6.0f, mass * 1e-6f);
+            if (!(inertia[i] > mass * kMinInertiaPerMass))
+                inertia[i] = std::max(mass / kFallbackInertiaDivisor, mass * kMinInertiaPerMass);
         body.setMassProps(mass, inertia);
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-        body.setSleepingThresholds(0.1f, 0.1f);
+        body.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     }
     body.setFriction(kFriction);
     body.setDamping(0, 0);
@@ -707,37 +721,54 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 // ---------------------------------------------------------------- events
 
-void PhysicsWorld::GatherAndSendEvents() {
-    struct Found {
-        Collider* a;
-        Collider* b;
-        bool trigger;
-        std::vector<ContactPoint> contacts;  // normals point towards a
-    };
-    std::unordered_map<uint64_t, Found> found;
-    auto partOf = [](const PhysicsTag* t, int index) -> Collider* {
-        if (t->collider) return t->collider;
-        const auto& parts = t->body->physicsRecord().builtParts;
-        if (index >= 0 && index < static_cast<int>(parts.size())) return parts[static_cast<size_t>(index)];
-        return parts.size() == 1 ? parts[0] : nullptr;
-    };
-    const int n = dispatcher_->getNumManifolds();
+namespace {
+
+// Two colliders touching in this step, the one with the lower instance id first.
+struct Touch {
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    std::vector<ContactPoint> contacts;  // normals point towards a
+};
+
+enum class ContactKind { Enter, Stay, Exit };
+
+struct ContactEvent {
+    uint64_t key;
+    ContactKind kind;
+    bool trigger;
+    Ptr<Collider> a, b;
+    std::vector<ContactPoint> contacts;
+};
+
+// The collider a contact point's part index names on a tag (a body's parts or a lone collider).
+Collider* PartOf(const PhysicsTag* t, int index) {
+    if (t->collider) return t->collider;
+    const auto& parts = t->body->physicsRecord().builtParts;
+    if (index >= 0 && index < static_cast<int>(parts.size())) return parts[static_cast<size_t>(index)];
+    return parts.size() == 1 ? parts[0] : nullptr;
+}
+
+// Every pair touching now, by pair key, from the narrow phase's manifolds.
+std::unordered_map<uint64_t, Touch> TouchingPairs(btCollisionDispatcher& dispatcher) {
+    std::unordered_map<uint64_t, Touch> found;
+    const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
         const PhysicsTag* t0 = TagOf(m->getBody0());
         const PhysicsTag* t1 = TagOf(m->getBody1());
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* c0 = partOf(t0, pt.m_index0);
-            Collider* c1 = partOf(t1, pt.m_index1);
+            Collider* c0 = PartOf(t0, pt.m_index0);
+            Collider* c1 = PartOf(t1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->physicsRecord().trigger || c1->physicsRecord().trigger;
             if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
             const uint64_t key = PairKey(c0, c1);
-            auto [it, inserted] = found.try_emplace(key, Found{nullptr, nullptr, trigger, {}});
-            Found& f = it->second;
+            auto [it, inserted] = found.try_emplace(key, Touch{nullptr, nullptr, trigger, {}});
+            Touch& f = it->second;
             if (inserted) {
                 const bool c0First = c0->GetInstanceID() < c1->GetInstanceID();
                 f.a = c0First ? c0 : c1;
@@ -752,100 +783,118 @@ void PhysicsWorld::GatherAndSendEvents() {
             f.contacts.push_back(cp);
         }
     }
+    return found;
+}
 
-    enum class Kind { Enter, Stay, Exit };
-    struct Event {
-        uint64_t key;
-        Kind kind;
-        bool trigger;
-        Ptr<Collider> a, b;
-        std::vector<ContactPoint> contacts;
-    };
-    std::vector<Event> events;
-    events.reserve(found.size() + pairs_.size());
+// Enter or stay for the pairs touching now, exit for last step's pairs that no longer are, by key;
+// `previous` becomes the pairs touching now.
+template <class Pairs>
+std::vector<ContactEvent> ContactEvents(std::unordered_map<uint64_t, Touch>& found, Pairs& previous) {
+    std::vector<ContactEvent> events;
+    events.reserve(found.size() + previous.size());
     for (auto& [key, f] : found) {
-        auto prev = pairs_.find(key);
-        const bool stay = prev != pairs_.end() && prev->second.trigger == f.trigger;
-        events.push_back({key, stay ? Kind::Stay : Kind::Enter, f.trigger, Ptr<Collider>(f.a), Ptr<Collider>(f.b),
-                          std::move(f.contacts)});
+        auto prev = previous.find(key);
+        const bool stay = prev != previous.end() && prev->second.trigger == f.trigger;
+        events.push_back({key, stay ? ContactKind::Stay : ContactKind::Enter, f.trigger, Ptr<Collider>(f.a),
+                          Ptr<Collider>(f.b), std::move(f.contacts)});
     }
-    for (auto& [key, p] : pairs_)
-        if (!found.contains(key)) events.push_back({key, Kind::Exit, p.trigger, p.a, p.b, {}});
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    for (auto& [key, p] : previous)
+        if (!found.contains(key)) events.push_back({key, ContactKind::Exit, p.trigger, p.a, p.b, {}});
+    std::sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
 
-    pairs_.clear();
-    for (const Event& e : events)
-        if (e.kind != Kind::Exit) pairs_[e.key] = PairState{e.a, e.b, e.trigger};
+    previous.clear();
+    for (const ContactEvent& e : events)
+        if (e.kind != ContactKind::Exit) previous[e.key] = {e.a, e.b, e.trigger};
+    return events;
+}
+
+bool Live(const Ptr<Collider>& c) { return c && c->physicsRecord().registryIndex >= 0; }
+
+// Contacts reach every behaviour of an active object, a disabled one included.
+bool ReceivesContacts(const Behaviour& beh) { return beh.gameObject()->activeInHierarchy(); }
+
+Vector3 VelocityOf(Collider* c) {
+    Rigidbody* body = c->physicsRecord().body;
+    return body ? body->physicsRecord().preStepVelocity : Vector3::zero();
+}
+
+// The behaviours that hear a collider's contacts: on its object, and on its body's object.
+void CollectReceivers(Collider* self, std::vector<Ptr<Behaviour>>& receivers) {
+    receivers.clear();
+    auto add = [&](GameObject* go) {
+        for (const auto& comp : go->components())
+            if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && !dynamic_cast<Collider*>(beh))
+                receivers.emplace_back(beh);
+    };
+    add(self->gameObject());
+    if (Rigidbody* body = self->physicsRecord().body; body && body->gameObject() != self->gameObject())
+        add(body->gameObject());
+}
+
+void SendTrigger(World& world, const ContactEvent& e, Collider* other, const std::vector<Ptr<Behaviour>>& receivers) {
+    static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    const Ptr<Collider> otherHandle(other);
+    for (const auto& h : receivers) {
+        Behaviour* beh = h.get();
+        if (!beh || !ReceivesContacts(*beh) || !Live(e.a) || !Live(e.b)) continue;
+        world.Guard(kNames[static_cast<int>(e.kind)], beh, [&] {
+            Collider* o = otherHandle.get();
+            if (e.kind == ContactKind::Enter) beh->OnTriggerEnter(o);
+            else if (e.kind == ContactKind::Stay) beh->OnTriggerStay(o);
+            else beh->OnTriggerExit(o);
+        });
+    }
+}
+
+// `side` 0 tells a about b, 1 tells b about a (normals flipped).
+void SendCollision(World& world, const ContactEvent& e, int side, Collider* self, Collider* other,
+                   const std::vector<Ptr<Behaviour>>& receivers) {
+    static constexpr const char* kNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    Collision col;
+    Rigidbody* otherBody = other->physicsRecord().body;
+    col.collider = other;
+    col.rigidbody = otherBody;
+    col.gameObject = other->gameObject();
+    col.transform = otherBody ? otherBody->transform() : other->transform();
+    col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    col.contacts.reserve(e.contacts.size());
+    for (ContactPoint cp : e.contacts) {
+        if (side == 1) cp.normal = -cp.normal;
+        cp.thisCollider = self;
+        cp.otherCollider = other;
+        col.contacts.push_back(cp);
+    }
+    for (const auto& h : receivers) {
+        Behaviour* beh = h.get();
+        if (!beh || !ReceivesContacts(*beh) || !Live(e.a) || !Live(e.b)) continue;
+        world.Guard(kNames[static_cast<int>(e.kind)], beh, [&] {
+            if (e.kind == ContactKind::Enter) beh->OnCollisionEnter(col);
+            else if (e.kind == ContactKind::Stay) beh->OnCollisionStay(col);
+            else beh->OnCollisionExit(col);
+        });
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::GatherAndSendEvents() {
+    auto found = TouchingPairs(*dispatcher_);
+    const std::vector<ContactEvent> events = ContactEvents(found, pairs_);
 
     World* world = World::Current();
     if (!world) return;
-    // Contacts reach every behaviour of an active object, a disabled one included.
-    auto receivesContacts = [](Behaviour& beh) { return beh.gameObject()->activeInHierarchy(); };
     std::vector<Ptr<Behaviour>> receivers;
-    auto collect = [&](Collider* self) {
-        receivers.clear();
-        auto add = [&](GameObject* go) {
-            for (const auto& comp : go->components())
-                if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && !dynamic_cast<Collider*>(beh))
-                    receivers.emplace_back(beh);
-        };
-        add(self->gameObject());
-        if (Rigidbody* body = self->physicsRecord().body; body && body->gameObject() != self->gameObject())
-            add(body->gameObject());
-    };
-    auto live = [](const Ptr<Collider>& c) { return c && c->physicsRecord().registryIndex >= 0; };
-    auto velocityOf = [](Collider* c) {
-        Rigidbody* body = c->physicsRecord().body;
-        return body ? body->physicsRecord().preStepVelocity : Vector3::zero();
-    };
-
-    static constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    for (const Event& e : events) {
-        const int k = static_cast<int>(e.kind);
+    for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            if (!live(e.a) || !live(e.b)) break;
+            if (!Live(e.a) || !Live(e.b)) break;
             Collider* self = side == 0 ? e.a.get() : e.b.get();
             Collider* other = side == 0 ? e.b.get() : e.a.get();
-            collect(self);
+            CollectReceivers(self, receivers);
             if (receivers.empty()) continue;
-            if (e.trigger) {
-                const Ptr<Collider> otherHandle(other);
-                for (const auto& h : receivers) {
-                    Behaviour* beh = h.get();
-                    if (!beh || !receivesContacts(*beh) || !live(e.a) || !live(e.b)) continue;
-                    world->Guard(kTriggerNames[k], beh, [&] {
-                        Collider* o = otherHandle.get();
-                        if (e.kind == Kind::Enter) beh->OnTriggerEnter(o);
-                        else if (e.kind == Kind::Stay) beh->OnTriggerStay(o);
-                        else beh->OnTriggerExit(o);
-                    });
-                }
-                continue;
-            }
-            Collision col;
-            Rigidbody* otherBody = other->physicsRecord().body;
-            col.collider = other;
-            col.rigidbody = otherBody;
-            col.gameObject = other->gameObject();
-            col.transform = otherBody ? otherBody->transform() : other->transform();
-            col.relativeVelocity = velocityOf(other) - velocityOf(self);
-            col.contacts.reserve(e.contacts.size());
-            for (ContactPoint cp : e.contacts) {
-                if (side == 1) cp.normal = -cp.normal;
-                cp.thisCollider = self;
-                cp.otherCollider = other;
-                col.contacts.push_back(cp);
-            }
-            for (const auto& h : receivers) {
-                Behaviour* beh = h.get();
-                if (!beh || !receivesContacts(*beh) || !live(e.a) || !live(e.b)) continue;
-                world->Guard(kCollisionNames[k], beh, [&] {
-                    if (e.kind == Kind::Enter) beh->OnCollisionEnter(col);
-                    else if (e.kind == Kind::Stay) beh->OnCollisionStay(col);
-                    else beh->OnCollisionExit(col);
-                });
-            }
+            if (e.trigger)
+                SendTrigger(*world, e, other, receivers);
+            else
+                SendCollision(*world, e, side, self, other, receivers);
         }
     }
 }

@@ -8,6 +8,7 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 // Scene-wide look: fog, ambient light and the gradient sky.
 // Process-wide; Reset puts the defaults back (tests, new runs).
 struct RenderSettings {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static inline bool fog = false;
     static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     static inline FogMode fogMode = FogMode::ExponentialSquared;

@@ -33,6 +33,7 @@ private:
     int depth_ = 24;
     RenderTextureFormat format_ = RenderTextureFormat::ARGB32;
     bool created_ = false;
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static inline Ptr<RenderTexture> active_;
 };
 

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 std::map<int, std::string>& Registry() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static std::map<int, std::string> registry;
     return registry;
 }
@@ -171,6 +172,7 @@ Scene* SceneManager::GetSceneAt(int index) {
 }
 
 Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static Event<Scene*, LoadSceneMode> event;
     return event;
 }

@@ -55,6 +55,7 @@ struct State {
 };
 
 State& S() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static State state;
     return state;
 }

@@ -13,6 +13,7 @@ struct Registry {
 };
 
 Registry& State() {
+    // Reset by EngineState::Reset (engine/core/EngineState.cpp): add new statics there.
     static Registry registry;
     return registry;
 }
@@ -80,6 +81,9 @@ void DevMenu::Remove(int id) {
     auto& p = State().panels;
     p.erase(std::remove_if(p.begin(), p.end(), [id](const Panel& x) { return x.id == id; }), p.end());
 }
+
+// Ids keep counting up, so a handle kept from before never removes a newer panel.
+void DevMenu::Clear() { State().panels.clear(); }
 
 std::vector<DevMenu::Panel> DevMenu::All() {
     DropOrphans();

@@ -79,6 +79,8 @@ public:
     static std::vector<Panel> All();
     // A copy of the control of that label in the first live panel of that title; none when absent.
     static std::optional<Control> Find(const std::string& title, const std::string& label);
+    // Drops every panel (handles still alive remove nothing).
+    static void Clear();
 };
 
 }  // namespace engine

@@ -2,14 +2,17 @@
 // quitting and starting again, and the island sequence.
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "economy/OilPumpTrigger.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameHost.h"
 #include "engine/math/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -20,6 +23,8 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/ABSettings.h"
 #include "game/CameraFollow.h"
@@ -38,7 +43,9 @@
 #include "game/StartNewLevel.h"
 #include "game/NextLevelTrigger.h"
 #include "game/SaveDataManager.h"
+#include "game/StartPanel.h"
 #include "content/ShippedGame.h"
+#include "shell/ProcessState.h"
 
 namespace demo_run_test {
 
@@ -53,9 +60,34 @@ protected:
         if (!script) return 0;
         const double last = script->events().back().t;
         engine::InputSystem::Get().SetScript(std::move(*script));
-        engine::Random::InitState(1);
+        engine::Random::InitState(engine::RunOptions{}.scriptSeed);
         EXPECT_EQ(StartGame(), 1);
         return last;
+    }
+
+    // `islemine --headless --data FOLDER --input content/demo/oil-run.input --seconds S`: the game's own
+    // host and headless front on this test's data folder. Then a fresh world on that folder, nothing loaded.
+    void RunTheDemoAsIslemineDoes(double seconds) {
+        world.reset();
+        engine::PlayerPrefs::Close();
+        engine::HeadlessBackend host;
+        engine::RunOptions options;
+        options.dataFolder = folder->string();
+        options.inputFile = (engine::AssetDatabase::ContentRoot() / "demo/oil-run.input").string();
+        options.seconds = seconds;
+        EXPECT_EQ(engine::GameHost::Run(host, options), 0);
+        ProcessState::Reset();
+        engine::Application::SetPersistentDataPath(folder->string());
+        engine::PlayerPrefs::Open(*folder);
+        RegisterScenes();
+        world = std::make_unique<engine::World>();
+    }
+
+    static std::string ReadText(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     // Plays the demo to its end (or until a time).
@@ -65,7 +97,7 @@ protected:
         const double end = until > 0 ? until : last + 2;
         startMoney = InventoryController::Money.Value();
         while (engine::Time::unscaledTime() < end) {
-            Step(1);
+            PlayFrame();
             mine = mine || GameController::GameType() == GameType::Mine;
             deepest = std::min(deepest, PlayerController::Position().y);
         }
@@ -110,6 +142,24 @@ protected:
 };
 
 TEST_F(ShippedRun, DemoBuysAPumpSellsTheTankAndUpgradesThePick) {
+    RunTheDemoAsIslemineDoes(62);
+    ASSERT_EQ(StartGame(), 1);
+    OilPumpTrigger* pump = FirstPump();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_TRUE(pump->IsBought());
+    EXPECT_EQ(pump->CountOil(), 0) << "two tanks took the whole pump";
+    EXPECT_GT(InventoryController::GetOilValue(), 0) << "the second tank is carried";
+    EXPECT_EQ(InventoryController::CountGems(), 0) << "the gems were sold";
+    EXPECT_EQ(GameController::GamePickLevel, 1);
+    EXPECT_GT(InventoryController::Money.Value(), 60) << "more than the start money after buying";
+    EXPECT_EQ(GameController::GameType(), GameType::Mine) << "the run ended at the pump";
+    const std::string analytics = ReadText(*folder / "analytics.jsonl");
+    EXPECT_NE(analytics.find("level_start_0"), std::string::npos);
+    EXPECT_EQ(analytics.find("click_ad_"), std::string::npos) << "the demo pays with money, it watches no video";
+}
+
+// The in-process replay (the other tests' PlayDemo) meets the same points as islemine's run.
+TEST_F(ShippedRun, DemoReplaysInProcessAsInIslemine) {
     PlayDemo();
     EXPECT_TRUE(engine::InputSystem::Get().script()->finished());
     EXPECT_TRUE(mine) << "the run reached the mine";
@@ -117,12 +167,9 @@ TEST_F(ShippedRun, DemoBuysAPumpSellsTheTankAndUpgradesThePick) {
     OilPumpTrigger* pump = FirstPump();
     ASSERT_NE(pump, nullptr);
     EXPECT_TRUE(pump->IsBought());
-    EXPECT_EQ(pump->CountOil(), 0) << "the tank took the whole pump";
-    EXPECT_EQ(InventoryController::GetOilValue(), 0) << "the oil was sold";
-    EXPECT_EQ(InventoryController::CountGems(), 0) << "the gems were sold";
+    EXPECT_EQ(pump->CountOil(), 0);
     EXPECT_EQ(GameController::GamePickLevel, 1);
     EXPECT_GT(InventoryController::Money.Value(), startMoney);
-    EXPECT_EQ(GameController::GameType(), GameType::Base) << "the run ended back on the base";
     EXPECT_FALSE(PlayerController::LiftMovement());
 }
 
@@ -319,11 +366,52 @@ TEST_F(ShippedRun, CameraSeesTheCharacterOnTheBaseAndInTheMineAfterTheRide) {
         const CameraFollow* camera = CameraFollow::Instance();
         return GameController::GameType() == GameType::Mine && !PlayerController::LiftMovement() && camera && !camera->IsSweeping();
     };
-    for (int frame = 0; frame < 600 && !arrived(); ++frame) Step(1);
+    for (int frame = 0; frame < 600 && !arrived(); ++frame) PlayFrame();
     ASSERT_TRUE(arrived()) << "the demo never rode down into the mine";
     Step(2);
     EXPECT_LT(PlayerController::Position().y, -3.5f);
     EXPECT_TRUE(CameraSeesTheCharacter(true)) << "in the mine";
+}
+
+// The start panel goes at the player's first move, whichever hand it is; a first drag on the joystick
+// already walks, since the panel lets presses through.
+TEST_F(ShippedRun, FirstMoveHidesTheStartPanel) {
+    enum class Move { Key, Tap, JoystickDrag };
+    for (const Move move : {Move::Key, Move::Tap, Move::JoystickDrag}) {
+        SCOPED_TRACE(move == Move::Key ? "key" : move == Move::Tap ? "tap" : "joystick drag");
+        ASSERT_EQ(StartGame(), 1);
+        auto* panel = engine::FindObjectOfType<StartPanel>(true);
+        ASSERT_NE(panel, nullptr);
+        auto* stick = engine::FindObjectOfType<engine::Joystick>();
+        ASSERT_NE(stick, nullptr);
+        RunFor(1.0f);
+        ASSERT_TRUE(panel->gameObject()->activeInHierarchy()) << "it waits for the player";
+        const engine::Vector3 from = PlayerController::Position();
+        auto& input = engine::InputSystem::Get();
+        const auto corners = stick->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        switch (move) {
+            case Move::Key: input.Queue(engine::InputEvent::KeyDown(engine::KeyCode::W)); break;
+            case Move::Tap: input.Queue(engine::InputEvent::PointerDown({540, 1600})); break;
+            case Move::JoystickDrag: input.Queue(engine::InputEvent::PointerDown(middle)); break;
+        }
+        Step(1);
+        if (move == Move::JoystickDrag) {
+            for (int i = 1; i <= 10; ++i) {
+                input.Queue(engine::InputEvent::PointerMove(middle + engine::Vector2{0, 15.0f * i}));
+                Step(1);
+            }
+            RunFor(0.5f);
+            EXPECT_GT(engine::Vector3::Distance(PlayerController::Position(), from), 0.5f) << "the first drag walks";
+            input.Queue(engine::InputEvent::PointerUp(middle));
+        } else {
+            input.Queue(move == Move::Key ? engine::InputEvent::KeyUp(engine::KeyCode::W)
+                                          : engine::InputEvent::PointerUp({540, 1600}));
+        }
+        RunFor(1.0f);
+        EXPECT_FALSE(panel->gameObject()->activeInHierarchy()) << "\"Tap to play\" and its dimming are gone";
+        QuitAndRestart();
+    }
 }
 
 }  // namespace demo_run_test

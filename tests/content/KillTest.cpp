@@ -20,10 +20,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/GameController.h"
-#include "game/GameStatics.h"
 #include "game/LevelData.h"
 #include "game/SaveData.h"
 #include "game/SaveDataManager.h"
+#include "shell/ProcessState.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -105,7 +105,7 @@ protected:
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
         ::alarm(120);  // never outlive a parent that failed to stop it
-        game_test::ResetGameStatics();
+        ProcessState::Reset();
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
         if (!build) ::_exit(3);

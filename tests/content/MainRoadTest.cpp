@@ -20,11 +20,13 @@
 #include "economy/ToolsPanel.h"
 #include "toolkit/Helper.h"
 #include "engine/render/Renderer.h"
+#include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
 #include "economy/GemShopTrigger.h"
 #include "game/InventoryController.h"
 #include "game/LevelController.h"
+#include "shell/WorldSounds.h"
 
 namespace main_road_test {
 
@@ -153,6 +155,10 @@ TEST_F(MainRoad, TheTowerIsBoughtAtItsPadAndItsTankFillsForTheCharacter) {
     ASSERT_TRUE(WalkTo(tower->transform()->position() + Vector3{0, 0, 0.5f}, "the tower"));
     ASSERT_TRUE(RunUntil([] { return InventoryController::GetOilValue() >= 1; }, 60))
         << "standing at the tower gave no oil; its tank holds " << tank->GetCountIncome();
+    // Its loop sound plays near it, louder closer in.
+    ASSERT_TRUE(WorldSounds::Instance() && WorldSounds::Instance()->sourceIdleIncome);
+    EXPECT_TRUE(WorldSounds::Instance()->sourceIdleIncome->gameObject()->activeInHierarchy());
+    EXPECT_GT(WorldSounds::Instance()->sourceIdleIncome->volume, 0.5f);
 
     // The looks: the first is the one the fifth level moves on from, then the second, then the third.
     const auto& looks = panel->GetComponent<IdleIncomePanel>()->_skins;
@@ -163,6 +169,59 @@ TEST_F(MainRoad, TheTowerIsBoughtAtItsPadAndItsTankFillsForTheCharacter) {
     ASSERT_NE(IdleIncomeX2::Instance(), nullptr);
     EXPECT_FALSE(IdleIncomeX2::Instance()->gameObject()->activeInHierarchy());
     EXPECT_EQ(IdleIncomeX2::Instance()->tank.get(), tank);
+
+    // Quit and start again: the tower stands bought with its tank and the oil left in it.
+    ASSERT_TRUE(WalkTo(tower->transform()->Find("PanelZone")->position(), "the tower's pad"));
+    RunFor(35.0f);  // out of the tower's zone its tank keeps what it pumps
+    const double stored = tank->GetCountIncome();
+    QuitAndRestart();
+    ASSERT_EQ(StartGame(), 1);
+    RunFor(2.0f);  // the offline income is added a moment after the island loads
+    EXPECT_TRUE(GameController::IdleOpen);
+    IdleIncomeTrigger* again = engine::FindObjectOfType<IdleIncomeTrigger>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->_tankOnbj->activeInHierarchy());
+    EXPECT_NEAR(again->tank->GetCountIncome(), stored, 1.0);
+    EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// A night away fills the bought tower's tank: starting again reports it, and a video for the doubling
+// brings up the second tank, from which the character takes as much oil again.
+TEST_F(MainRoad, ANightAwayFillsTheTowerAndAVideoBringsUpTheSecondTank) {
+    StartIslandOne();
+    FillTankAtTheFirstPump();
+    ASSERT_FALSE(HasFailure());
+    SellEverything();
+    ASSERT_FALSE(HasFailure());
+    IdleIncomeTrigger* tower = engine::FindObjectOfType<IdleIncomeTrigger>();
+    ASSERT_TRUE(WalkTo(tower->transform()->Find("PanelZone")->position(), "the tower's pad"));
+    RunFor(0.5f);
+    ASSERT_TRUE(Tap(UiButton("Panels/IdleIncomePanel/Background/Buy"), "the tower's buy button"));
+    ASSERT_TRUE(GameController::IdleOpen);
+
+    QuitAndRestart();
+    engine::WallClock::Pin(engine::WallClock::UtcNow() + std::chrono::hours(8));
+    ASSERT_EQ(StartGame(), 1);
+    RunFor(2.0f);  // the time away is paid a moment after the island loads
+    tower = engine::FindObjectOfType<IdleIncomeTrigger>();
+    const double capacity = IdleIncomeTankOil::Capacity(GameController::LevelIdleIncoming);
+    EXPECT_NEAR(tower->tank->GetCountIncome(), capacity, 1.0) << "8 hours at 120 an hour fill the tank";
+    engine::Transform* dialog = UiPanel("HintDialog");
+    ASSERT_TRUE(dialog->gameObject()->activeInHierarchy()) << "no report of the time away";
+    EXPECT_NE(dialog->Find("Background/Message")->GetComponent<engine::Text>()->text.find("While you were away"),
+              std::string::npos);
+    RunFor(0.5f);
+    ASSERT_TRUE(Tap(dialog->Find("Background/IncomeX2")->GetComponent<engine::Button>(), "the doubling button"));
+    IdleIncomeX2* second = IdleIncomeX2::Instance();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return second->gameObject()->activeInHierarchy(); }, 5)) << "the video brought no second tank";
+    EXPECT_NEAR(second->countOils, tower->tank->GetCountIncome(), 1e-6);
+    RunFor(3.0f);  // the camera's look over to it
+    // Round the tower's own zone (which would fill the tank from the tower) to the second tank.
+    ASSERT_TRUE(WalkTo(second->transform()->position() + Vector3{0, 0, -3}, "in front of the second tank"));
+    ASSERT_TRUE(WalkTo(second->transform()->position(), "the second tank"));
+    ASSERT_TRUE(RunUntil([] { return !InventoryController::OilTake(); }, 20)) << "the second tank gave no oil";
+    EXPECT_LT(second->countOils, second->maxCountOils);
     EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
 }
 

@@ -2,7 +2,6 @@
 // the loader hands over to the first island, and the islands run.
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,7 +75,6 @@ class ShippedContentTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        game_test::ResetGameStatics();
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
         ASSERT_TRUE(build) << error;

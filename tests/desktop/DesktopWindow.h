@@ -17,17 +17,19 @@
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "shell/ProcessState.h"
 
 namespace desktop_test {
 
 // A world drawn in a window of the desktop front (software GL under a virtual X server in CI), stepped
-// with a fixed frame time. Screenshots are kept in the build's desktop-artifacts folder.
+// with a fixed frame time, in a fresh process state (before and after). Screenshots are kept in the build's desktop-artifacts folder.
 class DesktopWindow : public ::testing::Test {
 protected:
     static constexpr int kW = 360, kH = 780;
 
     void SetUp() override {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        ProcessState::Reset();
         if (dataFolder.empty()) dataFolder = std::filesystem::path(ISLE_DESKTOP_ARTIFACTS) / "data";
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder.string());
@@ -46,7 +48,7 @@ protected:
         if (backend) backend->Shutdown(*world);
         backend.reset();
         world.reset();
-        engine::Screen::Reset();
+        ProcessState::Reset();
     }
 
     void Frames(int n, float dt = 1.0f / 30) {

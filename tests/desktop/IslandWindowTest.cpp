@@ -26,7 +26,6 @@
 #include "game/GameController.h"
 #include "game/PlayerController.h"
 #include "tests/desktop/DesktopWindow.h"
-#include "tests/game/GameStatics.h"
 
 namespace {
 
@@ -113,8 +112,6 @@ protected:
         DesktopWindow::SetUp();
         if (HasFatalFailure()) return;
         PlayerPrefs::Open(dataFolder);
-        game_test::ResetGameStatics();
-        PlayerController::SetLiftMovement(false);
 
         std::string error;
         const auto build = AssetDatabase::ReadJson("scenes/build.json", error);
@@ -131,12 +128,6 @@ protected:
         if (world) InputSystem::Get().SetScriptedJoystick({});
         SceneManager::ClearRegistry();
         DesktopWindow::TearDown();
-        SaveDataManager::ResetCache();
-        LiftController::ClearLifts();
-        AssetDatabase::ClearAll();
-        SceneManager::sceneLoaded().Clear();
-        SceneManager::sceneUnloaded().Clear();
-        PlayerPrefs::Close();
     }
 
     bool FramesUntil(const std::function<bool()>& done, int most) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/CounterText.h"
 #include "economy/OilText.h"
 #include "engine/core/Transform.h"
@@ -11,7 +13,7 @@ namespace economy_test {
 class HudCounter : public game_test::GameCoreFixture {
 protected:
     template <class T>
-    T* MakeCounter() {
+    T* MakeCounter(bool designerCurve = true) {
         auto* o = Make("Counter");
         o->SetActive(false);
         auto* label = Make("Label")->AddComponent<engine::Text>();
@@ -20,7 +22,8 @@ protected:
         counter->textLabel = label;
         counter->image = icon;
         // A pop that grows and comes back.
-        counter->animationCurve = engine::AnimationCurve{engine::Keyframe{0, 0}, engine::Keyframe{0.5f, 1}, engine::Keyframe{1, 0}};
+        if (designerCurve)
+            counter->animationCurve = engine::AnimationCurve{engine::Keyframe{0, 0}, engine::Keyframe{0.5f, 1}, engine::Keyframe{1, 0}};
         o->SetActive(true);
         return counter;
     }
@@ -81,6 +84,42 @@ TEST_F(HudCounter, GrowthPopsTheIconAndItSettles) {
     RunFor(0.6f);
     EXPECT_NEAR(gems->image->transform()->localScale().x, 1.0f, 1e-3f);
     EXPECT_EQ(gems->lastValue, 7);
+}
+
+// Rises one after another, with and without a designer curve: the icon grows, never beyond one pop,
+// and is back at its size once the last pop ends.
+TEST_F(HudCounter, PopsComeBackToTheIconSize) {
+    struct Case {
+        const char* name;
+        bool designerCurve;
+        int framesBetweenRises;
+    };
+    for (const Case c : {Case{"curve, one rise", true, 0}, Case{"no curve, one rise", false, 0},
+                         Case{"no curve, rises a frame apart", false, 1}, Case{"curve, rises two frames apart", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        auto* money = MakeCounter<MoneyText>(c.designerCurve);
+        RunFor(0.6f);
+        const float size = money->initialScale.x;
+        float largest = size;
+        auto watch = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Step(1);
+                largest = std::max(largest, money->image->transform()->localScale().x);
+            }
+        };
+        InventoryController::Money.SetValue(InventoryController::Money.Value() + 10);
+        if (c.framesBetweenRises > 0) {
+            watch(c.framesBetweenRises);
+            InventoryController::Money.SetValue(InventoryController::Money.Value() + 10);
+        }
+        watch(3);
+        EXPECT_GT(largest, size);
+        EXPECT_LE(largest, size + money->scaleToAddOnClick + 1e-4f);
+        watch(12);
+        EXPECT_NEAR(money->image->transform()->localScale().x, size, 1e-4f);
+        RunFor(1.0f);
+        EXPECT_NEAR(money->image->transform()->localScale().x, size, 1e-4f);
+    }
 }
 
 TEST_F(HudCounter, FullBannerOnlyWhileTheTankHasNoRoom) {

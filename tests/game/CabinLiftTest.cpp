@@ -7,9 +7,9 @@
 #include "game/GamePanel.h"
 #include "game/MineLiftController.h"
 #include "game/PlayerController.h"
+#include "game/OnPlayerTrigger.h"
 #include "progression/Pet.h"
 #include "progression/PetKeeper.h"
-#include "shell/OnPlayerTrigger.h"
 
 namespace game_test {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "game/GameStatics.h"
 #include <memory>
 
 #include "game/ABSettings.h"
@@ -21,12 +20,11 @@
 
 namespace game_test {
 
-// A world with fresh game statics, flags and a small set of balance tables.
+// A world with flags and a small set of balance tables.
 class GameCoreFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        game_test::ResetGameStatics();
         auto* holder = Make("Settings");
         flags = holder->AddComponent<ABSettings>();
         settings = holder->AddComponent<GameSettings>();

@@ -2,7 +2,6 @@
 // the scripted joystick alone, from the base walk through a lift ride, digging, a ladder and back.
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
 
 #include <fstream>
 #include <functional>
@@ -36,7 +35,6 @@ class IslandPlay : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        game_test::ResetGameStatics();
         std::ifstream in(std::string(ISLE_TESTS_DIR) + "/game/fixtures/two_floor_island.json");
         std::stringstream text;
         text << in.rdbuf();

@@ -10,7 +10,7 @@
 #include "game/LevelComplite.h"
 #include "game/TutorialCharacter.h"
 #include "game/TutorialController.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 namespace game_test {
 

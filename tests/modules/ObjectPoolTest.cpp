@@ -24,7 +24,6 @@ class ObjectPoolTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        Reset();
         engine::AssetDatabase::SetContentRoot(content.path());
         std::filesystem::create_directories(content.path() / "prefabs");
         std::ofstream(content.path() / "prefabs/item.json")
@@ -34,18 +33,6 @@ protected:
         ASSERT_NE(root, nullptr) << error;
         asset = root->GetComponent<ObjectPoolTestItem>();
         key = root->GetInstanceID();
-    }
-    void TearDown() override {
-        Reset();
-        WorldFixture::TearDown();
-    }
-    static void Reset() {
-        ObjectPool::pushedObjectsType.clear();
-        ObjectPool::pushedObjects.clear();
-        ObjectPool::pushedObjectsStack.clear();
-        ObjectPool::pulledObjects.clear();
-        ObjectPool::currentObjectsCount = 0;
-        ObjectPool::IsLoggingEnabled = false;
     }
     ObjectPoolTestItem* SceneItem(const std::string& name) {
         return Make(name)->AddComponent<ObjectPoolTestItem>();

@@ -27,6 +27,18 @@ TEST_F(SkinOutfit, UnreadableRecordStartsAgainWithOneLogLine) {
     EXPECT_EQ(Stored().rfind("{\"CapIndex\":0,", 0), 0u);
 }
 
+TEST_F(SkinOutfit, ReadingTheRecordWritesNothingLoadingWritesAFreshOne) {
+    const SkinChangerController* reader = MakeOutfit();
+    bool fresh = false;
+    EXPECT_EQ(reader->GetSavedData(&fresh).CapItemOpened, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(fresh);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SkinChangerController::keySkin)) << "a read leaves the store alone";
+    outfit->LoadSavedData();
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(SkinChangerController::keySkin));
+    reader->GetSavedData(&fresh);
+    EXPECT_FALSE(fresh);
+}
+
 TEST_F(SkinOutfit, SavedItemsArePutOnWithTheDefaultLookForItemZero) {
     struct Case {
         bool defaultSkin;

@@ -19,7 +19,7 @@
 #include "shell/GradientSkyObject.h"
 #include "shell/MoveToTransform.h"
 #include "shell/ObjectsEnablerOnAwake.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 #include "shell/ParticleEffectsTrigger.h"
 #include "shell/RotateWithTime.h"
 #include "shell/SetterColliderMaterial.h"

@@ -11,7 +11,7 @@
 #include "shell/FogOfWarSpawn.h"
 #include "shell/FogPlayerController.h"
 #include "shell/MapFogController.h"
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 #include "toolkit/Helper.h"
 
 namespace shell_test {

@@ -13,16 +13,18 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalPublisherSdk.h"
 #include "engine/store/PlayerPrefs.h"
+#include "shell/ProcessState.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {
 
-// A headless world with a temporary data folder and captured log. Callback exceptions fail the test
-// unless `expectCallbackErrors` is set.
+// A headless world with a temporary data folder and captured log, in a fresh process state (before
+// and after). Callback exceptions fail the test unless `expectCallbackErrors` is set.
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ProcessState::Reset();
         engine::Application::SetPersistentDataPath(data.path().string());
         engine::PlayerPrefs::Open(data.path());
         engine::Application::ClearQuitRequest();  // and the content error a failed scene load leaves
@@ -30,11 +32,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        engine::AssetDatabase::ClearAll();
-        engine::AssetDatabase::SetContentRoot(ISLE_CONTENT_DIR);
-        engine::SceneManager::sceneLoaded().Clear();
-        engine::SceneManager::sceneUnloaded().Clear();
-        engine::PlayerPrefs::Close();
+        ProcessState::Reset();
         if (!expectCallbackErrors) {
             for (const auto& e : log.errors)
                 if (e.rfind("Exception in", 0) == 0) ADD_FAILURE() << "callback error: " << e;

@@ -140,7 +140,9 @@ TEST_F(TimerTest, FillStaysInRangeForShortAndFractionalRuns) {
         EXPECT_TRUE(std::isfinite(image->fillAmount)) << seconds;
         EXPECT_GE(image->fillAmount, 0) << seconds;
         EXPECT_LE(image->fillAmount, 1) << seconds;
-        if (seconds == 2.5f) EXPECT_NEAR(image->fillAmount, (2.5f - 1.0f / 60.0f) / 2.5f, 1e-4f);
+        if (seconds == 2.5f) {
+            EXPECT_NEAR(image->fillAmount, (2.5f - 1.0f / 60.0f) / 2.5f, 1e-4f);
+        }
         Step(200);
     }
     timer->reversedFill = true;

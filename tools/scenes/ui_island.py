@@ -7,13 +7,10 @@ from .ui_kit import button, label, panel, price_button, show_hide, ui_obj
 
 
 def ui_start(d, panels):
-    # Start screen: a tap anywhere hides it.
+    # Start screen: the first move (a key, a tap, the joystick) hides it; presses go through to the joystick.
     start = panel(d, "StartPanel", panels, [0, 0, 0, 0.35])
-    tap = label(d, "Tap", start, "Tap to play", pos=(0, -300), key="start.tap", font_size=48)
-    start_panel = d.comp("StartPanel", {"isScale": True})
-    d.add(start, d.comp("CanvasGroup"), start_panel,
-          d.comp("Button", {"onClick": [{"target": ref(start_panel["id"]), "method": "OnClickHidePanel"}]}))
-    del tap
+    label(d, "Tap", start, "Tap to play", pos=(0, -300), key="start.tap", font_size=48)
+    d.add(start, d.comp("CanvasGroup", {"blocksRaycasts": False}), d.comp("StartPanel", {"isScale": True}))
 
 
 def ui_game_screen(d, panels):
@@ -57,7 +54,7 @@ def ui_first_hint(d, game):
     hint_group = d.comp("CanvasGroup", {"alpha": 0, "blocksRaycasts": False})
     first_hint = ui_obj(d, "TutorialHint", game, (0.5, 0.5), (0.5, 0.5), pos=(0, 300), size=(800, 120),
                         extra=[d.comp("Image", {"color": [0, 0, 0, 0.5], "raycastTarget": False}), hint_group])
-    label(d, "Text", first_hint, "Drag your thumb anywhere to walk", size=(780, 110), font_size=34,
+    label(d, "Text", first_hint, "Drag the joystick below to walk\nor use WASD or the arrow keys", size=(780, 110), font_size=34,
           key="hint.move")
     d.add(first_hint, d.comp("TutorialCharacter", {"group": ref(hint_group["id"])}))
 

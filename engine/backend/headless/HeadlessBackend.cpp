@@ -12,11 +12,7 @@ void HeadlessBackend::PumpEvents(World& world) {
 }
 
 float HeadlessBackend::FrameDeltaTime() {
-    float dt = frameInterval_;
-    if (dt <= 0) {
-        const int fps = Application::targetFrameRate();
-        dt = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
-    }
+    const float dt = frameInterval_ > 0 ? frameInterval_ : Application::FixedFrameInterval();
     virtualTime_ += dt;
     return dt;
 }

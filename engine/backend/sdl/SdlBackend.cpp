@@ -304,6 +304,7 @@ float SdlBackend::FrameDeltaTime() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
+    if (options_.fixedFrameStep) return Application::FixedFrameInterval();
     // A first frame or a stall (window dragged, debugger) counts as a normal frame's length at most 0.25 s.
     if (dt <= 0.0) return 1.0f / 60.0f;
     return static_cast<float>(std::min(dt, 0.25));

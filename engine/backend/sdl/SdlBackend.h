@@ -21,6 +21,9 @@ struct SdlOptions {
     int width = 0;
     int height = 0;
     bool hidden = false;  // tests and benchmarks
+    // Frames advance by Application::FixedFrameInterval() whatever the wall clock does (scripted
+    // runs replay as headless ones); the window is still paced as usual.
+    bool fixedFrameStep = false;
     std::string title = "Islemine";
 };
 

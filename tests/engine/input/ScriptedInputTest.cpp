@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "support/WorldFixture.h"
 
@@ -94,6 +95,28 @@ TEST_F(ScriptedInputTest, EventsApplyWhenTheirTimeComes) {
     Step(5, 0.1f);
     EXPECT_FALSE(Input::ScriptedJoystick().active);
     EXPECT_TRUE(engine::InputSystem::Get().script()->finished());
+}
+
+// Script positions are reference-screen pixels: the same spot of any screen, whatever its size.
+TEST_F(ScriptedInputTest, PointerPositionsFollowTheScreenSize) {
+    struct Case {
+        int width, height;
+        engine::Vector3 expected;
+    };
+    for (const Case c : {Case{1080, 2340, {270, 1755, 0}}, Case{540, 1170, {135, 877.5f, 0}}, Case{720, 1280, {180, 960, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        engine::Screen::SetSize(c.width, c.height);
+        std::string error;
+        auto script = ScriptedInput::Parse("{\"t\":0,\"pointer\":\"down\",\"x\":270,\"y\":1755}", "demo", error);
+        ASSERT_TRUE(script) << error;
+        engine::InputSystem::Get().SetScript(std::move(*script));
+        Step(1, 0.1f);
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        EXPECT_EQ(Input::mousePosition(), c.expected);
+        engine::InputSystem::Get().Queue(engine::InputEvent::PointerUp({c.expected.x, c.expected.y}));
+        Step(1, 0.1f);
+    }
+    engine::Screen::Reset();
 }
 
 TEST_F(ScriptedInputTest, MissingFileIsAnError) {

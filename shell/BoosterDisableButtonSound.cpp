@@ -1,4 +1,4 @@
-#include "progression/BoosterDisableButtonSound.h"
+#include "shell/BoosterDisableButtonSound.h"
 
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/UISounds.h"

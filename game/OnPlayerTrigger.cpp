@@ -1,17 +1,18 @@
-#include "shell/OnPlayerTrigger.h"
+#include "game/OnPlayerTrigger.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/PlayerTag.h"
 
 ISLE_TYPE(OnPlayerTrigger) { type.Base<engine::Behaviour>(); }
 
 void OnPlayerTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     engine::Log::Info("Player enter to trigger");
     OnPlayer.Invoke(other);
 }
 
 void OnPlayerTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!other || !other->CompareTag("Player")) return;
+    if (!IsPlayer(other)) return;
     OnPlayer.Invoke(nullptr);
 }
