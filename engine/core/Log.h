@@ -10,6 +10,8 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 // The engine's log: one line per message, plus an optional sink (tests capture lines through it).
 // The console (stderr) shows warnings, errors and status lines, or every line when verbose; a log
 // file, when set, gets every line. The program sets console and file once at start, as it does the sink.
+// Control characters in a message (but line feed and tab) are written as \xNN, so a message never
+// drives the terminal.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
