@@ -19,19 +19,21 @@
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 1170;
+// A phone's portrait shape (1080 x 2340) at the given width.
+constexpr int kWidth = 540;
+constexpr int PhoneHeight(int width) { return width * 2340 / 1080; }
 
 // A window with a world and an empty data folder, for one benchmark run.
 struct Window {
-    Window() {
+    explicit Window(int width = kWidth) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         engine::Application::SetVSyncCount(0);
         engine::Application::SetTargetFrameRate(-1);
         engine::SdlOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = width;
+        options.height = PhoneHeight(width);
         backend = std::make_unique<engine::SdlBackend>(options);
         started = backend->Start(*world, error);
     }
@@ -70,11 +72,12 @@ void BM_DesktopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-// Island 1 from a fresh save, the character standing on the base in the follow camera's view.
+// Island 1 from a fresh save, the character standing on the base in the follow camera's view, in a
+// window of the argument's width at phone shape.
 void BM_DesktopIslandFrame(benchmark::State& state) {
     ProcessState::Reset();
     {
-        Window window;
+        Window window(static_cast<int>(state.range(0)));
         engine::PlayerPrefs::Open(window.folder);
         std::string error;
         const auto build = engine::AssetDatabase::ReadJson("scenes/build.json", error);
@@ -99,6 +102,6 @@ void BM_DesktopIslandFrame(benchmark::State& state) {
     }
     ProcessState::Reset();
 }
-BENCHMARK(BM_DesktopIslandFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+BENCHMARK(BM_DesktopIslandFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 }  // namespace

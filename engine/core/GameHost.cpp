@@ -114,7 +114,7 @@ int GameHost::Run(Backend& backend, const RunOptions& options) {
             backend.PumpEvents(world);
             if (backend.CloseRequested()) break;
             if (stopSignal != 0) {
-                Log::Info(std::string("Stopping on ") + SignalName(stopSignal));
+                Log::Status(std::string("Stopping on ") + SignalName(stopSignal));
                 break;
             }
             const float dt = backend.FrameDeltaTime();

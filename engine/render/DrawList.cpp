@@ -229,8 +229,11 @@ void DrawList::AddDebugLines(const Camera& camera) {
 }
 
 void DrawList::Sort(const Vector3& cameraPosition) {
-    for (DrawItem& item : transparent_)
-        if (item.mesh) item.distance = (item.model.GetPosition() - cameraPosition).magnitude();
+    for (auto* items : {&opaque_, &transparent_})
+        for (DrawItem& item : *items)
+            if (item.mesh) item.distance = (item.model.GetPosition() - cameraPosition).magnitude();
+    // Opaque nearest first, so the depth test turns away what they cover before it is shaded.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }

@@ -38,7 +38,7 @@ struct DrawItem {
     bool twoSided = false;   // else back faces are culled
     bool depthTest = true;
     bool fog = true;
-    float distance = 0.0f;   // from the camera, to sort transparent items
+    float distance = 0.0f;   // from the camera, to sort by
     const Component* source = nullptr;  // the renderer or particle system; null for queued draws
 };
 
@@ -48,7 +48,7 @@ struct DrawLight {
     Color color{0, 0, 0, 1};
 };
 
-// What one camera shows this frame, decided without a backend: opaque items in scene order, then
+// What one camera shows this frame, decided without a backend: opaque items nearest first, then
 // transparent ones farthest first, then the debug lines. The window submits it as it stands; headless
 // it can be built and read the same way.
 class DrawList {

@@ -21,6 +21,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraFollow.h"
 #include "game/GameController.h"
@@ -224,6 +225,85 @@ TEST_F(IslandWindow, MineAfterTheLiftRideShowsRockAndTheCharacter) {
     const Vector3 body = OnScreen(PlayerController::Position() + Vector3{0, 0.8f, 0});
     EXPECT_GT(body.z, 0.0f);
     EXPECT_GT(Share(*image, Around(body, 8, 16), LightGrey), 0.3f) << "the character";
+}
+
+// Over the pump the character stands in, its buy panel draws whole: the buttons in their colour and a
+// backing that hides the scene behind it (before, only the texts floated over the pump).
+TEST_F(IslandWindow, ThePumpPanelDrawsItsBackingAndButtons) {
+    ASSERT_TRUE(OnIsland());
+    GameObject* ui = GameObject::Find("UI");
+    ASSERT_NE(ui, nullptr);
+    Transform* panel = ui->transform()->Find("Panels/PumpPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 900)) << "the pump never showed its panel";
+    Frames(15);  // its pop-in tween
+    auto image = Shot("island-pump-panel.png");
+    ASSERT_TRUE(image);
+
+    auto boxOf = [](Transform* t) {
+        const auto c = t->gameObject()->GetComponent<RectTransform>()->GetWorldCorners();
+        return Box{static_cast<int>(c[0].x) + 2, static_cast<int>(c[0].y) + 2, static_cast<int>(c[2].x) - 2,
+                   static_cast<int>(c[2].y) - 2};
+    };
+    const Color yellow = panel->Find("Background/Buy")->GetComponent<Image>()->color;
+    const auto isButton = [&](Color p) {
+        return std::abs(p.r - yellow.r) < 0.03f && std::abs(p.g - yellow.g) < 0.03f && std::abs(p.b - yellow.b) < 0.03f;
+    };
+    for (const char* button : {"Background/Buy", "Background/Reward"}) {
+        const Box box = boxOf(panel->Find(button));
+        EXPECT_GT(Share(*image, box, isButton), 0.75f) << button << ": " << Describe(*image, box);
+    }
+    // The backing: no bright colour of the lit scene (the pump's red ring) shows through it; the
+    // buttons' yellow and the white texts are left out.
+    const Box back = boxOf(panel);
+    const auto litColour = [](Color p) {
+        const float hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+        const bool yellowish = p.r > 0.6f && p.g > 0.4f && p.b < 0.7f;
+        return hi > 0.3f && hi - lo > 0.2f && !yellowish;
+    };
+    EXPECT_LT(Share(*image, back, litColour), 0.005f) << Describe(*image, back);
+}
+
+// At the end of the floor the rock the mine is cut into closes the view: no sky, no sea under the island.
+TEST_F(IslandWindow, AtAFloorsEndTheMineViewShowsRock) {
+    ASSERT_TRUE(OnIsland());
+    Transform* end = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        GameObject* floor = GameObject::Find("Floor 1");
+        end = floor ? floor->transform()->Find("End Left") : nullptr;
+        const CameraFollow* camera = CameraFollow::Instance();
+        return end && GameController::GameType() == GameType::Mine && camera && !camera->IsSweeping() &&
+               !PlayerController::LiftMovement() && PlayerController::Position().x < end->position().x + 1.2f;
+    }, 1200)) << "the run never walked to the floor's end: " << PlayerController::Position().x;
+    Frames(10);
+    auto image = Shot("island-mine-end.png");
+    ASSERT_TRUE(image);
+    const int w = image->width(), h = image->height();
+    const Color sky = Camera::main()->backgroundColor;
+    const Color sea = MaterialColor("Sea");
+    const Box view{0, 0, w, h * 85 / 100};  // below the counters
+    EXPECT_LT(Share(*image, view, [&](Color p) { return Shade(p, sky, 0.04f, 0.6f); }), 0.01f) << "sky at the floor's end";
+    EXPECT_LT(Share(*image, view, [&](Color p) { return Shade(p, sea, 0.04f); }), 0.01f) << "sea at the floor's end";
+    const Color rock = MaterialColor("Floor 1/Wall");
+    EXPECT_GT(Share(*image, view, [&](Color p) { return Shade(p, rock, 0.04f, 0.2f); }), 0.4f) << Describe(*image, view);
+}
+
+// The night island reads as night: a dark sky, and ground lit by a moon, not black.
+TEST_F(IslandWindow, TheNightIslandIsMoonlitNotBlack) {
+    std::string error;
+    ASSERT_NE(SceneManager::LoadSceneNow(2, LoadSceneMode::Single, error), nullptr) << error;
+    ASSERT_TRUE(FramesUntil([] { return Camera::main() && GameController::Instance(); }, 150));
+    Frames(30);
+    auto image = Shot("island-night.png");
+    ASSERT_TRUE(image);
+    const int w = image->width(), h = image->height();
+    const Color sky = Camera::main()->backgroundColor;
+    EXPECT_LT(sky.r + sky.g + sky.b, 0.6f) << "a night sky";
+    const Color grass = MaterialColor("Base/Island");
+    const Box low{0, 0, w, h / 2};
+    // The ground under the character shows its colour at more than half its brightness, bluish.
+    EXPECT_GT(Share(*image, low, [&](Color p) { return Shade(p, grass, 0.08f, 0.55f); }), 0.4f) << Describe(*image, low);
+    EXPECT_GT(Brightness(*image, low, [](Color) { return false; }), 0.45f) << Describe(*image, low);
 }
 
 }  // namespace
