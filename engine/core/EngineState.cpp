@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/physics/LayerMask.h"
@@ -20,6 +21,7 @@ namespace engine {
 void EngineState::Reset() {
     Screen::Reset();
     Time::Reset();
+    WallClock::Reset();
     Random::InitState(static_cast<int>(std::random_device{}()));
     PlayerPrefs::Close();
     Application::Reset();

@@ -38,7 +38,7 @@ public:
         f.write = [member](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(static_cast<const T*>(obj)->*member, ctx);
         };
-        info_.fields.push_back(std::move(f));
+        info_.AddField(std::move(f));
         return *this;
     }
     // A designer value reached through accessors instead of a member.
@@ -55,7 +55,7 @@ public:
         f.write = [get](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(get(*static_cast<const T*>(obj)), ctx);
         };
-        info_.fields.push_back(std::move(f));
+        info_.AddField(std::move(f));
         return *this;
     }
     // Marks the field declared last: tools call `method` after they set it.

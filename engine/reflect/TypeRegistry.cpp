@@ -135,6 +135,16 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+bool TypeInfo::AddField(FieldInfo field) {
+    if (std::any_of(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == field.name; })) {
+        Log::Error("TypeRegistry: field '" + field.name + "' of '" + name + "' declared twice; the second is left out");
+        return false;
+    }
+    fields.push_back(std::move(field));
+    allFieldsReady = false;
+    return true;
+}
+
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const auto& m : t->methods)
@@ -249,11 +259,32 @@ Json WriteFloats(const float* in, int n) {
 }
 
 bool ReadInts(const Json& j, int* out, int n, const char* const* names, std::string& error) {
-    float f[4] = {};
-    for (int i = 0; i < n; ++i) f[i] = static_cast<float>(out[i]);
-    if (!ReadFloats(j, f, n, names, error)) return false;
-    for (int i = 0; i < n; ++i) out[i] = static_cast<int>(f[i]);
-    return true;
+    // Each element through the integer codec: whole numbers in range, never rounded through a float.
+    LoadContext lenient;
+    const auto one = [&](const Json& value, int& into, const std::string& what) {
+        std::string why;
+        if (FieldCodec<int>::Read(value, into, lenient, why)) return true;
+        error = why + " for " + what;
+        return false;
+    };
+    if (j.is_array()) {
+        if (static_cast<int>(j.size()) != n) {
+            error = "expected " + std::to_string(n) + " integers";
+            return false;
+        }
+        for (int i = 0; i < n; ++i)
+            if (!one(j[static_cast<size_t>(i)], out[i], "element " + std::to_string(i))) return false;
+        return true;
+    }
+    if (j.is_object()) {
+        for (int i = 0; i < n; ++i) {
+            auto it = j.find(names[i]);
+            if (it != j.end() && !one(*it, out[i], std::string("'") + names[i] + "'")) return false;
+        }
+        return true;
+    }
+    error = "expected an array of " + std::to_string(n) + " integers";
+    return false;
 }
 
 }  // namespace detail
