@@ -30,6 +30,7 @@ public:
     }
     template <class V>
     TypeBuilder& Field(const char* name, V T::*member) {
+        if (Declared(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [member](void* obj, const Json& value, LoadContext& ctx, std::string& error) {
@@ -38,12 +39,13 @@ public:
         f.write = [member](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(static_cast<const T*>(obj)->*member, ctx);
         };
-        info_.AddField(std::move(f));
+        info_.fields.push_back(std::move(f));
         return *this;
     }
     // A designer value reached through accessors instead of a member.
     template <class V, class Get, class Set>
     TypeBuilder& Property(const char* name, Get get, Set set) {
+        if (Declared(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [set](void* obj, const Json& value, LoadContext& ctx, std::string& error) {
@@ -55,7 +57,7 @@ public:
         f.write = [get](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(get(*static_cast<const T*>(obj)), ctx);
         };
-        info_.AddField(std::move(f));
+        info_.fields.push_back(std::move(f));
         return *this;
     }
     // Marks the field declared last: tools call `method` after they set it.
@@ -105,6 +107,16 @@ public:
     }
 
 private:
+    // A second field of the same name is refused with one log line.
+    bool Declared(const char* name) const {
+        for (const auto& f : info_.fields)
+            if (f.name == name) {
+                LogDuplicateField(info_, name);
+                return true;
+            }
+        return false;
+    }
+
     template <class... A, class Get>
     TypeBuilder& AddEvent(const char* name, bool isStatic, Get get) {
         EventInfo e;

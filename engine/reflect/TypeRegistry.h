@@ -67,9 +67,6 @@ struct TypeInfo {
     // Own fields after the base's, in declaration order (worked out once).
     const std::vector<const FieldInfo*>& AllFields() const;
     const FieldInfo* FindField(std::string_view name) const;
-    // Adds a designer field unless the type already declared one of that name: that is an error,
-    // logged, and the field is left out. Whether it was added. (A field may hide a base's of its name.)
-    bool AddField(FieldInfo field);
     const MethodInfo* FindMethod(std::string_view name) const;
     const EventInfo* FindEvent(std::string_view name, bool isStatic) const;
     bool IsA(const TypeInfo* other) const;

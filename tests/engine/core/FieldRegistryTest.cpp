@@ -62,7 +62,7 @@ TEST(FieldRegistry, ANameDeclaredTwiceIsRefused) {
     engine::TypeBuilder<Pair>(info).Field("first", &Pair::first).Field("first", &Pair::second).Field("shared", &Pair::second);
     ASSERT_EQ(info.fields.size(), 2u);
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.Contains("field 'first' of 'Pair' declared twice"));
+    EXPECT_TRUE(log.Contains("field 'first' of Pair declared twice"));
     Pair p;
     StrictLoad load;
     std::string error;
