@@ -40,14 +40,8 @@ void DoubleJarWavesChanger::SetValue(const std::vector<double>&) {
         if (r) r->SetEnabled(waves.setValue != 0);
 }
 
-void DoubleJarWavesChanger::OnEnable() {
-    if (mesh) startVericles = mesh->vertices();
-}
-
 void DoubleJarWavesChanger::OnDisable() {
-    if (!mesh || startVericles.empty()) return;
-    mesh->SetVertices(startVericles);
-    mesh->RecalculateNormals();
+    if (mesh) waves.Restore(*mesh);
 }
 
 void DoubleJarWavesChanger::FixedUpdate() { waves.Step(transform()->position()); }

@@ -7,14 +7,12 @@
 class DoubleJarWavesChanger : public engine::Behaviour {
 public:
     JarWaves waves;
-    std::vector<engine::Vector3> startVericles;
     std::vector<engine::Ptr<engine::MeshRenderer>> meshesRenderers;
 
     void SetValue(const std::vector<double>& oil);
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;

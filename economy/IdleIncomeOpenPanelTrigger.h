@@ -1,19 +1,15 @@
 #pragma once
 #include "economy/IdleIncomePanel.h"
 #include "economy/IdleIncomeTrigger.h"
-#include "engine/core/Component.h"
-#include "game/ShoHidePanel.h"
+#include "economy/PanelZoneTrigger.h"
 
-// The idle tower's panel zone: shows the tower's panel while the character stands in it.
-class IdleIncomeOpenPanelTrigger : public engine::Behaviour {
+// The idle tower's panel zone: shows the tower's panel, set to this tower, while the character stands in it.
+class IdleIncomeOpenPanelTrigger : public PanelZoneTrigger {
 public:
     engine::Ptr<IdleIncomeTrigger> income;
-    engine::Ptr<ShoHidePanel> panel;
     engine::Ptr<IdleIncomePanel> incomePanel;
 
-    void OnTriggerEnter(engine::Collider* other) override;
-    void OnTriggerExit(engine::Collider* other) override;
-
-private:
-    bool FindPanel();
+protected:
+    engine::Component* FindOwner(PanelController& root) override;
+    void BeforeShow(ShoHidePanel& shown) override;
 };

@@ -13,13 +13,8 @@
 #include "toolkit/Helper.h"
 
 ISLE_TYPE(IdleIncomeTankOil) {
-    type.Base<engine::Behaviour>()
-        .Field("waveHeight", &IdleIncomeTankOil::waveHeight)
-        .Field("speed", &IdleIncomeTankOil::speed)
-        .Field("waveLength", &IdleIncomeTankOil::waveLength)
-        .Field("randomHeight", &IdleIncomeTankOil::randomHeight)
-        .Field("randomSpeed", &IdleIncomeTankOil::randomSpeed)
-        .Field("noiseOffset", &IdleIncomeTankOil::noiseOffset);
+    type.Base<engine::Behaviour>();
+    DescribeWave(type, &IdleIncomeTankOil::wave, false);
 }
 
 double IdleIncomeTankOil::Capacity(int level) {
@@ -30,9 +25,6 @@ std::string IdleIncomeTankOil::ReportText(double stored, double capacity) {
     return " " + Helper::ToShortView(stored) + "/" + Helper::ToShortView(std::trunc(capacity)) + "<sprite index=0>";
 }
 
-LiquidWave IdleIncomeTankOil::Wave() const {
-    return LiquidWave{waveHeight, speed, waveLength, randomHeight, randomSpeed, noiseOffset, 0};
-}
 
 void IdleIncomeTankOil::IncomeValue(double value, bool isFirstEnabled) {
     maxSizeTank = Capacity(GameController::LevelIdleIncoming);
@@ -58,18 +50,11 @@ void IdleIncomeTankOil::Awake() {
     engine::Mesh* m = filter ? filter->mesh() : nullptr;
     if (!m) return;  // a tank without a mesh keeps its oil but draws nothing
     mesh = m;
-    surface.Capture(*m, Wave());
-}
-
-void IdleIncomeTankOil::OnEnable() {
-    if (mesh) startVericles = mesh->vertices();
+    surface.Capture(*m, wave);
 }
 
 void IdleIncomeTankOil::OnDisable() {
-    if (mesh && !startVericles.empty()) {
-        mesh->SetVertices(startVericles);
-        mesh->RecalculateNormals();
-    }
+    if (mesh) surface.Restore(*mesh);
 }
 
 void IdleIncomeTankOil::Update() {
@@ -79,5 +64,5 @@ void IdleIncomeTankOil::Update() {
     else
         lastValue += setValue > lastValue ? step : -step;
     if (meshRenderer) meshRenderer->SetEnabled(lastValue > 0);
-    if (mesh) surface.Apply(*mesh, Wave(), engine::Time::time(), lastValue * 0.5f + 0.5f, false);
+    if (mesh) surface.Apply(*mesh, wave, engine::Time::time(), lastValue * 0.5f + 0.5f, false);
 }

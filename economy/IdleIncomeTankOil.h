@@ -12,13 +12,7 @@ public:
     double maxSizeTank = 0;
     float setValue = 0;
     float lastValue = 0;
-    float waveHeight = 0.31f;
-    float speed = 1.18f;
-    float waveLength = 2;
-    float randomHeight = 0.01f;
-    float randomSpeed = 9;
-    float noiseOffset = 20;
-    std::vector<engine::Vector3> startVericles;
+    LiquidWave wave;
 
     double GetCountIncome() const { return oilIncomeValue; }
     bool IsNullOil() const { return oilIncomeValue == 0; }
@@ -35,13 +29,10 @@ public:
     void SetFill(float fill);
 
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
-    LiquidWave Wave() const;
-
     engine::Ptr<engine::Mesh> mesh;
     engine::Ptr<engine::MeshRenderer> meshRenderer;
     LiquidSurface surface;

@@ -9,14 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "game/InventoryController.h"
 
-ISLE_TYPE(JarWaves) {
-    type.Field("waveHeight", &JarWaves::waveHeight)
-        .Field("speed", &JarWaves::speed)
-        .Field("waveLength", &JarWaves::waveLength)
-        .Field("randomHeight", &JarWaves::randomHeight)
-        .Field("randomSpeed", &JarWaves::randomSpeed)
-        .Field("noiseOffset", &JarWaves::noiseOffset);
-}
+ISLE_TYPE(JarWaves) { DescribeWave(type, &JarWaves::wave, false); }
 ISLE_TYPE(JarWavesChanger) {
     type.Base<engine::Behaviour>().Field("waves", &JarWavesChanger::waves).Field("meshRenderer", &JarWavesChanger::meshRenderer);
 }
@@ -27,18 +20,20 @@ float JarWaves::Fill() {
 }
 
 void JarWaves::Capture(const engine::Mesh& mesh) {
-    surface.Capture(mesh, LiquidWave{waveHeight, speed, waveLength, randomHeight, randomSpeed, noiseOffset, 0});
-    lastHeightValue = waveHeight;
+    surface.Capture(mesh, wave);
+    lastHeightValue = wave.waveHeight;
 }
 
 void JarWaves::Step(engine::Vector3 position) {
-    lastHeightValue = Amplitude(engine::Vector3::Distance(position, lastPosition), waveHeight);
+    lastHeightValue = Amplitude(engine::Vector3::Distance(position, lastPosition), wave.waveHeight);
     lastPosition = position;
 }
 
 void JarWaves::Apply(engine::Mesh& mesh, float time, bool keepAboveBottom) {
-    surface.Apply(mesh, LiquidWave{lastHeightValue, speed, waveLength, randomHeight, randomSpeed, noiseOffset, 0}, time,
-                  setValue, keepAboveBottom);
+    // The amplitude follows the movement; the rest of the wave is the designer's.
+    LiquidWave moving = wave;
+    moving.waveHeight = lastHeightValue;
+    surface.Apply(mesh, moving, time, setValue, keepAboveBottom);
 }
 
 void JarWavesChanger::Awake() {
@@ -63,14 +58,8 @@ void JarWavesChanger::SetValue(const std::vector<double>&) {
     if (meshRenderer) meshRenderer->SetEnabled(waves.setValue != 0);
 }
 
-void JarWavesChanger::OnEnable() {
-    if (mesh) startVericles = mesh->vertices();
-}
-
 void JarWavesChanger::OnDisable() {
-    if (!mesh || startVericles.empty()) return;
-    mesh->SetVertices(startVericles);
-    mesh->RecalculateNormals();
+    if (mesh) waves.Restore(*mesh);
 }
 
 void JarWavesChanger::FixedUpdate() { waves.Step(transform()->position()); }

@@ -7,12 +7,7 @@
 
 // Liquid-surface settings and state shared by the single and the double jar on the character's back.
 struct JarWaves {
-    float waveHeight = 0.31f;
-    float speed = 1.18f;
-    float waveLength = 2;
-    float randomHeight = 0.01f;
-    float randomSpeed = 9;
-    float noiseOffset = 20;
+    LiquidWave wave;
     float setValue = 0;
     float lastHeightValue = 0;
     engine::Vector3 lastPosition;
@@ -26,20 +21,19 @@ struct JarWaves {
     void Capture(const engine::Mesh& mesh);
     void Step(engine::Vector3 position);
     void Apply(engine::Mesh& mesh, float time, bool keepAboveBottom);
+    void Restore(engine::Mesh& mesh) const { surface.Restore(mesh); }
 };
 
 // The single jar: one renderer whose liquid follows the tank's fill and sloshes with movement.
 class JarWavesChanger : public Singleton<JarWavesChanger> {
 public:
     JarWaves waves;
-    std::vector<engine::Vector3> startVericles;
     engine::Ptr<engine::MeshRenderer> meshRenderer;
 
     void SetValue(const std::vector<double>& oil);
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;

@@ -162,23 +162,8 @@ void ToolsPanel::UpdatePick(bool success) {
     GameController::SaveNow();
 }
 
-ShoHidePanel* ToolsShopTrigger::FindPanel() {
-    if (panel) return panel.get();
-    auto* root = engine::FindObjectOfType<PanelController>();
-    ToolsPanel* tools = root ? root->GetComponentInChildren<ToolsPanel>(true) : nullptr;
-    if (tools) panel = tools->GetComponentInChildren<ShoHidePanel>(true);
-    return panel.get();
-}
+engine::Component* ToolsShopTrigger::FindOwner(PanelController& root) { return root.GetComponentInChildren<ToolsPanel>(true); }
 
-void ToolsShopTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!IsPlayer(other)) return;
-    ShoHidePanel* p = FindPanel();
-    if (!p) return;
-    if (engine::Transform* up = p->transform()->parent()) up->gameObject()->SetActive(true);
-    p->EnableAnimation();
-}
-
-void ToolsShopTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!IsPlayer(other)) return;
-    if (ShoHidePanel* p = FindPanel()) p->DisableAnimation();
+void ToolsShopTrigger::BeforeShow(ShoHidePanel& shown) {
+    if (engine::Transform* up = shown.transform()->parent()) up->gameObject()->SetActive(true);
 }

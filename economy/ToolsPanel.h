@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "economy/PanelZoneTrigger.h"
 #include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -44,13 +45,8 @@ private:
 };
 
 // The tool shop's zone: shows the tools panel while the character stands in it.
-class ToolsShopTrigger : public engine::Behaviour {
-public:
-    engine::Ptr<ShoHidePanel> panel;
-
-    void OnTriggerEnter(engine::Collider* other) override;
-    void OnTriggerExit(engine::Collider* other) override;
-
-private:
-    ShoHidePanel* FindPanel();
+class ToolsShopTrigger : public PanelZoneTrigger {
+protected:
+    engine::Component* FindOwner(PanelController& root) override;
+    void BeforeShow(ShoHidePanel& shown) override;
 };

@@ -48,7 +48,7 @@ namespace {
 // How far below a restored position the ground may be.
 constexpr float kGroundProbe = 200.0f;
 
-double ClockNow() { return engine::Time::Mutable().realtime; }
+double ClockNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
 // A restored position with no ground under it (a save from the ship, say) would drop the character
 // into the sea: it starts at the scene's spawn on the base instead. Checked after the first physics

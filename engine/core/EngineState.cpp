@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/physics/LayerMask.h"
@@ -21,6 +22,7 @@ namespace engine {
 void EngineState::Reset() {
     Screen::Reset();
     Time::Reset();
+    WallClock::Reset();
     Random::InitState(static_cast<int>(std::random_device{}()));
     PlayerPrefs::Close();
     Application::Reset();

@@ -1,11 +1,18 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// Thrown by dereferencing a handle without a live target; the world reports it as a failed callback.
+class MissingReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // Checked, non-owning handle to an engine object. Reads as null once its target is destroyed.
 // Distinguishes "never set" (IsEmpty) from "set, but the target is gone" (IsDestroyed).
@@ -30,7 +37,11 @@ public:
 
     T* get() const { return (life_ && life_->object) ? raw_ : nullptr; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T& operator*() const {
+        if (T* target = get()) return *target;
+        throw MissingReferenceError(IsDestroyed() ? "dereferenced a handle whose object was destroyed"
+                                                  : "dereferenced an empty handle");
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     bool IsEmpty() const { return !life_; }

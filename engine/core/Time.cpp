@@ -20,6 +20,7 @@ float Time::time() { return static_cast<float>(S().inFixedStep ? S().fixedTime :
 double Time::timeAsDouble() { return S().inFixedStep ? S().fixedTime : S().time; }
 float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+double Time::realtimeSinceStartupAsDouble() { return S().realtime; }
 float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float value) { S().fixedDeltaTime = std::max(value, 0.0001f); }
 float Time::fixedTime() { return static_cast<float>(S().fixedTime); }

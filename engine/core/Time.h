@@ -11,6 +11,7 @@ public:
     static float unscaledTime();
     static double timeAsDouble();
     static float realtimeSinceStartup();
+    static double realtimeSinceStartupAsDouble();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float value);
     static float fixedTime();

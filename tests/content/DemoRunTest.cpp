@@ -1,5 +1,5 @@
 // The shipped islands played as the game starts them: the loader, the scripted oil run on island 1,
-// quitting and starting again, and the island sequence.
+// quitting and starting again. (The sequence of islands by play is in the playthrough.)
 #include <gtest/gtest.h>
 
 
@@ -103,12 +103,6 @@ protected:
         }
     }
 
-    // Quits and starts again on another data folder (another player).
-    void UseDataFolder(const testing_support::TempFolder& other) {
-        folder = &other.path();
-        QuitAndRestart();
-    }
-    int FinishNextIsland(bool night);
 
     // The main camera has the character in its view and within its far clip (also the mine view's
     // shorter one when `mineFar`), with no collider in between.
@@ -221,35 +215,6 @@ TEST_F(ShippedRun, LoaderPicksIslandOneFreshAndTheSavedIslandAfterwards) {
     EXPECT_GT(next, 1);
     QuitAndRestart();
     EXPECT_EQ(StartGame(), next) << "starting again resumes the saved island";
-}
-
-// Enters the saved island through the loader, drains it, checks it completes and ends it; the build
-// index of the island played.
-int ShippedRun::FinishNextIsland(bool night) {
-    const int island = StartGame();
-    if (island < 1) return island;
-    ABSettings::SetIsNightLevel(night);
-    Step(30);
-    FinishIsland();
-    Step(30);
-    EXPECT_EQ(GameController::GetLevelOilPercent(), 0) << "island " << island;
-    EXPECT_TRUE(LevelComplite::IsShown()) << "island " << island;
-    GameController::OnLevelEnd();
-    QuitAndRestart();
-    return island;
-}
-
-TEST_F(ShippedRun, EveryIslandIsEnteredByFinishingTheOneBefore) {
-    // The shipped islands play the night island second, then 4 to 10 in order.
-    std::vector<int> order;
-    for (int round = 0; round < 9; ++round) order.push_back(FinishNextIsland(true));
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
-    // Outside the night cohort the second island is 3, and it plays through to the next.
-    UseDataFolder(other);
-    EXPECT_EQ(FinishNextIsland(false), 1);
-    EXPECT_EQ(FinishNextIsland(false), 3);
-    EXPECT_EQ(StartGame(), 4);
-    EXPECT_EQ(log.errors.size(), 0u) << (log.errors.empty() ? "" : log.errors.front());
 }
 
 // Walks the character with the joystick, first along z and then along x, until `arrived` holds.

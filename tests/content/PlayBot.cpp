@@ -434,4 +434,32 @@ PlayBot::Result PlayBot::SailOn() {
     return ::testing::AssertionSuccess();
 }
 
+PlayBot::Result PlayBot::PlayIsland(bool& tower, const std::function<Result(int floor)>& afterFloor) {
+    tower = false;
+    LiftController* lift = Lift();
+    if (!lift) return ::testing::AssertionFailure() << "the island has no lift";
+    const int floors = lift->CountFloors() - 1;
+    for (int floor = 1; floor <= floors; ++floor) {
+        if (LiftController::CounterOpensFloor() != floor)
+            return ::testing::AssertionFailure() << "floor " << floor << " is played with " << LiftController::CounterOpensFloor()
+                                                 << " floors open";
+        if (auto cleared = ClearFloor(floor); !cleared) return cleared;
+        for (auto* pump : Pumps(floor))
+            if (!pump->IsBought() || pump->CountOil() != 0)
+                return ::testing::AssertionFailure() << "a pump of floor " << floor << " is left unbought or with oil";
+        if (tower)
+            if (auto collected = CollectTower(); !collected) return collected;
+        if (auto sold = SellAndUpgrade(false); !sold) return sold;
+        double nextFloor = 0;
+        if (floor < floors)
+            if (auto bought = BuyNextFloor(nextFloor); !bought) return bought;
+        if (!tower && !LiftController::Levels())
+            if (auto built = BuyTower(tower); !built) return built;
+        if (auto tools = BuyTools(nextFloor); !tools) return tools;
+        if (afterFloor)
+            if (auto after = afterFloor(floor); !after) return after;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -74,6 +74,11 @@ public:
     // To the dock; sails when a departure is offered that the money pays for, and waits for the next
     // island to open.
     Result SailOn();
+    // The whole island, floor by floor: every pump bought and drained, the ground dug, everything sold;
+    // the money goes to the next floor first, the tower is built once every floor is open and collected
+    // after, the tools get what is left over. `afterFloor` (if given) runs after each floor's round.
+    // Sets `tower` when the tower was built.
+    Result PlayIsland(bool& tower, const std::function<Result(int floor)>& afterFloor = {});
 
     // Where the character stands, for failure messages.
     static std::string Where();

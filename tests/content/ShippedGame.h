@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -75,9 +77,9 @@ protected:
         return island ? island->buildIndex() : -1;
     }
 
-    // Quits the way the host does, then starts a fresh process state on the same data folder. The
-    // random stream carries on, so a seeded run stays reproducible.
-    void QuitAndRestart() {
+    // Quits the way the host does, then starts a fresh process state on the same data folder, `away`
+    // later on the wall clock. The random stream carries on, so a seeded run stays reproducible.
+    void QuitAndRestart(std::chrono::seconds away = {}) {
         world->SendApplicationPause(true);
         world->SendApplicationQuit();
         world.reset();
@@ -88,6 +90,7 @@ protected:
         engine::PlayerPrefs::Open(*folder);
         RegisterScenes();
         world = std::make_unique<engine::World>();
+        engine::WallClock::Advance(away);
     }
 
     // --- The player's hands ---

@@ -17,7 +17,7 @@ protected:
         o->AddComponent<engine::MeshFilter>();
         o->AddComponent<engine::MeshRenderer>();
         auto* pool = o->AddComponent<BoxMeshCreator>();
-        pool->oilWeightDown = weight;
+        pool->wave.oilWeightDown = weight;
         o->SetActive(true);
         return pool;
     }
@@ -34,8 +34,8 @@ TEST_F(PoolMesh, SliceCountFollowsSinglePrecisionLength) {
         const int count = static_cast<int>(c.length / BoxMeshCreator::offsetVertical) + 1;
         EXPECT_EQ(count + 1, c.slices) << c.length;
         EXPECT_EQ(pool->mesh()->vertexCount(), 4 + 4 * c.slices) << c.length;
-        EXPECT_EQ(static_cast<int>(pool->indexHight.size()), 2 + 2 * c.slices);
-        EXPECT_FLOAT_EQ(pool->baseHeightValue, 1.0f);
+        EXPECT_EQ(static_cast<int>(pool->surface.indexHight.size()), 2 + 2 * c.slices);
+        EXPECT_FLOAT_EQ(pool->surface.baseHeightValue, 1.0f);
         EXPECT_EQ(pool->transform()->localScale(), engine::Vector3::one());
     }
     auto* metre = MakePool({1, 1, 1});
@@ -48,19 +48,19 @@ TEST_F(PoolMesh, SliceCountFollowsSinglePrecisionLength) {
 TEST_F(PoolMesh, SurfaceStandsAtTheFillAndDrainsAway) {
     settings->oilSpeedAnimation = 2;
     auto* pool = MakePool({1, 1, 1});
-    pool->waveHeight = 0;
-    pool->randomHeight = 0;
+    pool->wave.waveHeight = 0;
+    pool->wave.randomHeight = 0;
     EXPECT_FALSE(pool->enabled());  // only while visible
     pool->SetEnabled(true);
     Step(1);
-    const int top = pool->indexHight[0];
+    const int top = pool->surface.indexHight[0];
     // At fill 1 the surface rests half an amplitude below the top (amplitude 0 here).
     EXPECT_NEAR(pool->mesh()->vertices()[top].y, 0.5f, 1e-4f);
     pool->SetValue(0.5f);
     RunFor(5.0f);
     EXPECT_NEAR(pool->lastValue, 0.5f, 1e-3f);
     EXPECT_NEAR(pool->mesh()->vertices()[top].y, 0.0f, 1e-3f);
-    EXPECT_NEAR(pool->mesh()->vertices()[pool->indexLow[0]].y, -0.5f, 1e-6f);
+    EXPECT_NEAR(pool->mesh()->vertices()[pool->surface.indexLow[0]].y, -0.5f, 1e-6f);
 
     pool->SetValue(0);
     float previous = pool->lastValue;
@@ -79,14 +79,13 @@ TEST_F(PoolMesh, EverySurfaceVertexFollowsTheWaveFormula) {
     pool->SetEnabled(true);
     pool->SetValue(0.7f);
     RunFor(1.3f);
-    const LiquidWave wave{pool->waveHeight, pool->speed, pool->waveLength, pool->randomHeight,
-                          pool->randomSpeed, pool->noiseOffset, pool->oilWeightDown};
+    const LiquidWave wave = pool->wave;
     const float t = engine::Time::time();
-    for (int i : pool->indexHight) {
-        const engine::Vector3 rest = pool->baseHeight[i];
+    for (int i : pool->surface.indexHight) {
+        const engine::Vector3 rest = pool->surface.baseHeight[i];
         float r1, r2;
         wave.Seed(rest, r1, r2);
-        EXPECT_NEAR(pool->mesh()->vertices()[i].y, wave.Height(rest, r1, r2, t, pool->lastValue, pool->baseHeightValue), 1e-4f);
+        EXPECT_NEAR(pool->mesh()->vertices()[i].y, wave.Height(rest, r1, r2, t, pool->lastValue, pool->surface.baseHeightValue), 1e-4f);
         EXPECT_EQ(pool->mesh()->vertices()[i].x, rest.x);
     }
 }

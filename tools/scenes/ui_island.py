@@ -235,10 +235,13 @@ def ui_hint_dialog(d, panels):
     hint_back = ui_obj(d, "Background", hint, (0, 0), (1, 1), size=(0, 0))
     message = label(d, "Message", hint_back, "", pos=(0, 60), size=(760, 200), font_size=30)
     hints = {n: ui_obj(d, n, hint_back, size=(120, 120), active=False) for n in ("Teleport", "Speed", "Power", "DoubleGem")}
-    x2 = ui_obj(d, "IncomeX2", hint_back, pos=(0, -140), size=(300, 100), active=False,
+    x2 = ui_obj(d, "IncomeX2", hint_back, pos=(-170, -140), size=(300, 100), active=False,
                 extra=[d.comp("Image", {"color": [0.3, 0.8, 0.3, 1]})])
     label(d, "Caption", x2, "x2", size=(300, 100), key="reward.double")
     show_hide(d, hint, hint_back)
+    # The dialog covers the middle of the screen: the player closes it.
+    button(d, "Okay", hint_back, "OK", "hint.ok", component(d, hint, "ShoHidePanel")["id"], "DisableAnimation",
+           pos=(200, -140), size=(240, 100))
     d.add(hint, d.comp("DialogWindow", {
         "teleport": ref(hints["Teleport"]), "speed": ref(hints["Speed"]), "power": ref(hints["Power"]),
         "doubleGem": ref(hints["DoubleGem"]), "message": ref(message), "idleIncomeX2": ref(x2),

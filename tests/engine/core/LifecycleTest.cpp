@@ -53,6 +53,13 @@ public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Reads its partner through `*` every frame, as code that forgot the null check would.
+class PartnerReader : public Behaviour {
+public:
+    Ptr<GameObject> partner;
+    void Update() override { (*partner).name(); }
+};
+
 ISLE_TYPE(Recorder) { type.Base<engine::Behaviour>(); }
 ISLE_TYPE(Early) { type.Base<Recorder>().Order(-100); }
 ISLE_TYPE(Late) { type.Base<Recorder>().Order(100); }
@@ -199,6 +206,23 @@ TEST_F(Lifecycle, CallbackExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(world->callbackErrors(), 2);
     EXPECT_TRUE(log.Contains("Exception in Update on 'bad': boom"));
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "r.Update"), 2);
+}
+
+// `*` on a handle whose object is gone is a clear error the world reports, never a read of freed memory.
+TEST_F(Lifecycle, DereferencingADeadHandleIsAReportedError) {
+    expectCallbackErrors = true;
+    GameObject* partner = Make("partner");
+    auto* reader = Make("reader")->AddComponent<PartnerReader>();
+    reader->partner = partner;
+    Add<Recorder>(Make(), "r");
+    Step(1, 0.01f);
+    EXPECT_EQ(world->callbackErrors(), 0);
+    engine::Object::DestroyImmediate(partner);
+    Step(1, 0.01f);
+    EXPECT_EQ(world->callbackErrors(), 1);
+    EXPECT_TRUE(log.Contains("Exception in Update on 'reader': dereferenced a handle whose object was destroyed"));
+    EXPECT_THROW(*Ptr<GameObject>(), engine::MissingReferenceError);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "r.Update"), 2) << "the frame goes on";
 }
 
 TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndAreBounded) {
