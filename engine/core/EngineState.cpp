@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeMatch.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
@@ -20,6 +22,8 @@ namespace engine {
 void EngineState::Reset() {
     Screen::Reset();
     Time::Reset();
+    Log::SetDebug(false);
+    TypeMatch::Reset();
     Random::InitState(static_cast<int>(std::random_device{}()));
     PlayerPrefs::Close();
     Application::Reset();

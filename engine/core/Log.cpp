@@ -10,6 +10,7 @@ struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     bool echo = true;
+    std::atomic<bool> debug{false};
     std::atomic<int> errors{0};
 };
 LogState& State() {
@@ -18,6 +19,7 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "[debug] ";
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
@@ -26,6 +28,11 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+void Log::Debug(std::string_view message) {
+    if (DebugOn()) Write(LogLevel::Debug, message);
+}
+bool Log::DebugOn() { return State().debug.load(std::memory_order_relaxed); }
+void Log::SetDebug(bool on) { State().debug.store(on, std::memory_order_relaxed); }
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 // The engine's log: one line per message on stderr, plus an optional sink
 // (tests capture lines through it).
@@ -13,6 +13,10 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    // Off unless switched on (SetDebug); callers that build a costly line ask DebugOn first.
+    static void Debug(std::string_view message);
+    static bool DebugOn();
+    static void SetDebug(bool on);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
