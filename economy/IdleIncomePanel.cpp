@@ -79,6 +79,7 @@ void IdleIncomePanel::OnClickUpgradeButton() {
     Feedback<HapticPulses>::Get().Medium();
     ChangeValues();
     MoneyUpdate(Money());
+    GameController::SaveNow();
 }
 
 void IdleIncomePanel::ClickOpenIncome(bool open) {
@@ -100,10 +101,11 @@ void IdleIncomePanel::OnClickRewardButton() {
 void IdleIncomePanel::RewardedUpgrade() {
     if (!GameController::IdleOpen) {
         ClickOpenIncome(true);
-        return;
+    } else {
+        GameController::LevelIdleIncoming += 1;
+        ChangeValues();
     }
-    GameController::LevelIdleIncoming += 1;
-    ChangeValues();
+    GameController::SaveNow();
 }
 
 void IdleIncomePanel::ChangeSkin(const std::vector<engine::Ptr<SkinIncome>>& skins) {

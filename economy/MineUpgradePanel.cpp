@@ -129,6 +129,7 @@ void MineUpgradePanel::UpdateMine() {
     TakeNewCost();
     MoneyUpdate(Money());
     SetToTextValue();
+    GameController::SaveNow();
 }
 
 void MineUpgradePanel::OnClickRewardButton() {
@@ -149,4 +150,5 @@ void MineUpgradePanel::RewardedFloor() {
     TakeNewCost();
     MoneyUpdate(Money());
     SetToTextValue();
+    GameController::SaveNow();
 }

@@ -8,6 +8,7 @@
 #include "game/EventManager.h"
 #include "game/FeedbackServices.h"
 #include "game/GameSettings.h"
+#include "game/GameController.h"
 #include "game/InventoryController.h"
 #include "game/SaveDataManager.h"
 #include "toolkit/Helper.h"
@@ -101,6 +102,7 @@ void OilPumpPanel::OnClickButton() {
     if (!ABSettings::IsPumpBuyCredit() && money - cost < 0) return;
     InventoryController::Money.SetValue(money - cost);
     pump->BuyPump();
+    GameController::SaveNow();
 }
 
 void OilPumpPanel::OnClickReworded() {
@@ -113,5 +115,6 @@ void OilPumpPanel::OnClickReworded() {
         if (!completed || !pump || pump->IsBought()) return;
         pump->BuyPump();
         pump->DoubleValueInPump();
+        GameController::SaveNow();
     });
 }

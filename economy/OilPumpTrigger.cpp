@@ -20,7 +20,7 @@
 #include "game/PlayerController.h"
 #include "game/PlayerTag.h"
 
-ISLE_TYPE(Oil) { type.Field("Open", &Oil::Open).Field("OilValue", &Oil::OilValue); }
+ISLE_TYPE(Oil) { type.Field("Open", &Oil::Open).Field("OilValue", &Oil::OilValue).Field("MaxOil", &Oil::MaxOil); }
 ISLE_TYPE(OilPumpTrigger) {
     type.Base<engine::Behaviour>()
         .Field("HoleIndex", &OilPumpTrigger::HoleIndex)
@@ -252,7 +252,7 @@ void OilPumpTrigger::DoubleValueInPump() {
     OnChangeCounOil.Invoke(countOil);
 }
 
-void OilPumpTrigger::SetValueFromSaveData(float percent, bool bought) {
+void OilPumpTrigger::SetValueFromSaveData(float percent, bool bought, double capacity) {
     isBought = isPumping = bought;
     if (!bought) {
         ShowBody(false);
@@ -262,6 +262,13 @@ void OilPumpTrigger::SetValueFromSaveData(float percent, bool bought) {
     if (!std::isfinite(percent) || percent < 0) percent = 0;
     FindBox();
     RecalculateMaxOil();
+    // A saved capacity above the table's is a doubled pump: it comes back doubled. Anything else
+    // (older records without one, damaged values) keeps the table's.
+    if (std::isfinite(capacity) && capacity > maxCountOil && capacity <= maxCountOil * 4) {
+        maxCountOil = capacity;
+        for (const auto& r : pumpDoubleMesh)
+            if (r && doublePump) r->SetSharedMaterial(doublePump);
+    }
     countOil = maxCountOil * percent;
     if (box) box->SetValue(percent);
     if (defaultMaterial.empty()) GetDefaultMaterial();

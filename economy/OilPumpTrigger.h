@@ -13,6 +13,8 @@
 struct Oil {
     bool Open = false;
     float OilValue = 0;
+    // The pump's capacity when saved (doubled by a rewarded video); 0 in older records: the table's.
+    double MaxOil = 0;
 };
 
 // An oil pump over a hole of a mine floor: bought once, then pumps its stock into the carried oil
@@ -58,7 +60,7 @@ public:
 
     void BuyPump();
     void DoubleValueInPump();
-    void SetValueFromSaveData(float percent, bool bought);
+    void SetValueFromSaveData(float percent, bool bought, double capacity = 0);
     void GiveBuff();
     void UnGiveBuff();
     void RecalculateMaxOil();

@@ -146,6 +146,7 @@ void ToolsPanel::UpdateBalon(bool success) {
     BalonVisualController::UpgradeScaleBalon();
     ResetBalonValues();
     ToolsUpgradeEffectController::BalonUpgrade();
+    GameController::SaveNow();
 }
 
 void ToolsPanel::UpdatePick(bool success) {
@@ -158,6 +159,7 @@ void ToolsPanel::UpdatePick(bool success) {
         detector->damage = GameSettings::GetPick(GameController::GamePickLevel).ProductionUpgrade;
     ResetPickValues();
     ToolsUpgradeEffectController::PickUpgrade();
+    GameController::SaveNow();
 }
 
 ShoHidePanel* ToolsShopTrigger::FindPanel() {

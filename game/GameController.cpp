@@ -94,6 +94,9 @@ void GameController::Awake() {
                 StartCoroutine(KeepCharacterOnGround(player, player->transform()->position()));
             LevelLoader::LoadDataToLevel(*level, SaveDataManager::GetLevelData());
         } else {
+            // A new island: the idle tower of the last one is not carried over.
+            LevelIdleIncoming = 0;
+            IdleOpen = false;
             for (const auto& floor : level->PartOfFloor)
                 for (const auto& piece : floor.Ground)
                     if (piece) piece->Randomize();
@@ -193,9 +196,15 @@ void GameController::Save() {
     record.lastQuit = SaveDataManager::NowText();
     record.RandomLevelData = history;
     const int seconds = TakePlaySeconds();
+    // The three records go in one transaction: a crash keeps all of the last save or none of it.
+    const engine::PlayerPrefs::Batch batch;
     SaveDataManager::SetNewGameData(record);
     SaveDataManager::AddNewTime(seconds);
     if (level) SaveDataManager::SetNewLevelData(LevelLoader::GetDataFromLevelToSave(*level));
+}
+
+void GameController::SaveNow() {
+    if (GameController* c = Instance()) c->Save();
 }
 
 void GameController::OnApplicationPause(bool paused) {
@@ -227,7 +236,7 @@ void GameController::PlayerBase(bool cameraAnimation) {
     c->StopAllCoroutines();
 }
 
-void GameController::PlayerMine(bool changeCamera) {
+void GameController::PlayerMine(bool changeCamera, bool restored) {
     GameController* c = Instance();
     if (!c || c->currentGameType == ::GameType::Mine) return;
     c->currentGameType = ::GameType::Mine;
@@ -237,7 +246,7 @@ void GameController::PlayerMine(bool changeCamera) {
         body->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     EventsPet::CallOnUpdateMoveInMine(true);
     if (ABSettings::IsOptimizationGame()) {
-        c->StartCoroutine(c->DelayedMineQuest());
+        if (!restored) c->StartCoroutine(c->DelayedMineQuest());
         if (!changeCamera) c->StartCoroutine(c->DelayedMineCamera());
     }
 }
@@ -298,9 +307,7 @@ void GameController::EndLevel() {
     else if (index == 1 && night) step = 2;
     const int next = index + step;
 
-    SaveDataManager::AddNewTime(seconds);
     EventManager::ClearAllActions();
-    SaveDataManager::ClearLevelPrefs();
     SaveData record;
     record.indexLevel = next;
     record.currency = CharacterCurrencyLoader::GetDataCharacter();
@@ -308,12 +315,17 @@ void GameController::EndLevel() {
     record.isOpenDebug = cached.isOpenDebug;
     record.characterUpgrade = CharacterUpgrade::GetDataToNewLevel();
     record.RandomLevelData = history;
-    SaveDataManager::SetNewGameData(record);
+    {
+        // One transaction: a crash either leaves the finished island as it was or the next one ready.
+        const engine::PlayerPrefs::Batch batch;
+        SaveDataManager::AddNewTime(seconds);
+        SaveDataManager::ClearLevelPrefs();
+        SaveDataManager::SetNewGameData(record);
+        engine::PlayerPrefs::DeleteKey("mapTexture");
+        engine::PlayerPrefs::DeleteKey("itemsMapTag");
+        engine::PlayerPrefs::DeleteKey("AB_weapon");
+    }
     engine::Log::Info("CURRENT INDEX " + std::to_string(next));
-
-    engine::PlayerPrefs::DeleteKey("mapTexture");
-    engine::PlayerPrefs::DeleteKey("itemsMapTag");
-    engine::PlayerPrefs::DeleteKey("AB_weapon");
 
     EventsJsonSaver::CallOnSave();
 

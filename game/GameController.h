@@ -38,7 +38,8 @@ public:
     static GameController* Instance() { return instance.get(); }
     static ::GameType GameType();
     static void PlayerBase(bool cameraAnimation);
-    static void PlayerMine(bool changeCamera);
+    // `restored`: the saved state put the character back in the mine; no quest counts it as a descent.
+    static void PlayerMine(bool changeCamera, bool restored = false);
     static void ChangeBaseCamera();
     static void ChangeMineCamera();
     static void CallOnUpdateStateMarkets(bool state);
@@ -55,6 +56,8 @@ public:
 
     // The full save; skipped during an island's end or a developer reset.
     void Save();
+    // Saves at once after a deed the player must not lose (a purchase); nothing without a controller.
+    static void SaveNow();
     // Whole seconds played since the play clock started; the clock keeps the fraction.
     int TakePlaySeconds();
     // Total play time including the running clock.

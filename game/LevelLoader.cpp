@@ -40,7 +40,7 @@ LevelData LevelLoader::GetDataFromLevelToSave(const LevelController& level) {
         shard.IndexShard.reserve(floor.Ground.size());
         for (const auto& piece : floor.Ground) shard.IndexShard.push_back(piece ? piece->GetCountEnableShard() : GroundShardIndexes{});
         for (const auto& pump : floor.Pumps)
-            shard.Oils.push_back(pump ? Oil{pump->IsBought(), static_cast<float>(pump->GetNewValue())} : Oil{});
+            shard.Oils.push_back(pump ? Oil{pump->IsBought(), static_cast<float>(pump->GetNewValue()), pump->MaxCountOil()} : Oil{});
         if (!floor.Ground.empty() && floor.Ground.front()) shard.indexMaterial = floor.Ground.front()->IndexMaterial;
     }
     return data;
@@ -49,7 +49,7 @@ LevelData LevelLoader::GetDataFromLevelToSave(const LevelController& level) {
 void LevelLoader::LoadDataToLevel(LevelController& level, const LevelData& data) {
     if (PlayerController* player = PlayerController::Instance()) player->transform()->SetPosition(data.Position);
     if (data.GameType == GameType::Mine)
-        GameController::PlayerMine(false);
+        GameController::PlayerMine(false, true);
     else
         GameController::PlayerBase(true);
 
@@ -80,7 +80,7 @@ void LevelLoader::LoadDataToLevel(LevelController& level, const LevelData& data)
                 if (floor.Ground[p]) floor.Ground[p]->Randomize();
             const size_t pumps = std::min(floor.Pumps.size(), saved.Oils.size());
             for (size_t p = 0; p < pumps; ++p)
-                if (floor.Pumps[p]) floor.Pumps[p]->SetValueFromSaveData(saved.Oils[p].OilValue, saved.Oils[p].Open);
+                if (floor.Pumps[p]) floor.Pumps[p]->SetValueFromSaveData(saved.Oils[p].OilValue, saved.Oils[p].Open, saved.Oils[p].MaxOil);
         }
         for (size_t f = floors; f < level.PartOfFloor.size(); ++f)
             for (const auto& piece : level.PartOfFloor[f].Ground)
@@ -90,7 +90,8 @@ void LevelLoader::LoadDataToLevel(LevelController& level, const LevelData& data)
     if (level.ChestSpawner) level.ChestSpawner->LoadFromData(data.Chests);
     if (level.SecretFloorRandomize) level.SecretFloorRandomize->LoadSecretFloors(data.SecretFloorSave, data.SecretIndexBackground);
 
-    GameController::LevelIdleIncoming = std::max(0, data.IdleIncomeData.IdleIncome);
+    GameController::LevelIdleIncoming = SaveDataManager::Bounded("levelData", "IdleIncome", data.IdleIncomeData.IdleIncome,
+                                                                 SaveDataManager::kMaxUpgradeLevel);
     GameController::IdleOpen = data.IdleIncomeData.IdleOpen;
 
     if (level.TankIncome) {

@@ -26,8 +26,12 @@ int LevelSpawner::GetIndexSpawnLevel(int millisecond) {
     const int i = std::max(0, save.indexLevel);
     int a = i - 2;
 
-    if (i == 2 || (i > 3 && i % 5 == 4)) Feedback<AnalyticsEvents>::Get().Custom("island_reached_" + std::to_string(i + 1));
-    Feedback<AnalyticsEvents>::Get().Progress(ProgressStatus::Start, "island_reached", i + 1);
+    // An island the save says is being played was reached before: a resume sends nothing.
+    const bool resume = SaveDataManager::IsFirstGameStarted() && save.RandomLevelData && !save.RandomLevelData->isEndLevel;
+    if (!resume) {
+        if (i == 2 || (i > 3 && i % 5 == 4)) Feedback<AnalyticsEvents>::Get().Custom("island_reached_" + std::to_string(i + 1));
+        Feedback<AnalyticsEvents>::Get().Progress(ProgressStatus::Start, "island_reached", i + 1);
+    }
 
     if (i == 0 || !SaveDataManager::IsFirstGameStarted()) return 1;
     if (i == 1) {

@@ -278,7 +278,10 @@ void LiftController::OnTriggerExit(engine::Collider* other) {
 
 void FloorOpenTrigger::OnTriggerEnter(engine::Collider* other) {
     if (!IsPlayer(other) || floorNumberOpen != LiftController::CounterOpensFloor() + 1) return;
+    const int open = LiftController::CounterOpensFloor();
     LiftController::OpenNewFloor();
+    // A floor that opened counts like a bought one, so the save keeps it open.
+    if (LiftController::CounterOpensFloor() > open) GameController::GameFloorLevel += 1;
     engine::Log::Info(std::to_string(LiftController::CounterOpensFloor()) + " and " + std::to_string(floorNumberOpen) + "\nNew floor open Lift1");
 }
 

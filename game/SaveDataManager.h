@@ -13,6 +13,18 @@ public:
     static constexpr const char* kLevelKey = "levelData";
     static constexpr const char* kPlayTimeKey = "allPlayTime";
 
+    // Bounds of the stored numbers; a value beyond one reads as its default (one log line).
+    static constexpr int kMaxIslandIndex = 1'000'000;
+    static constexpr int kMaxFloorLevel = 1000;
+    static constexpr int kMaxUpgradeLevel = 100'000;
+    static constexpr int kMaxFloorCount = 10'000'000;
+    static constexpr int kMaxStock = 1'000'000;
+    static constexpr int kMaxGems = 1'000'000'000;
+    static constexpr double kMaxPlayTime = 1e9;  // seconds, about 31 years
+
+    // value when it is within 0..max; otherwise 0 and one log line naming the record, field and value.
+    static int Bounded(const char* record, const char* field, int value, int max);
+
     static SaveData& GetSaveGameData();
     static void SetNewGameData(const SaveData& data);
     static bool IsFirstGameStarted();

@@ -32,14 +32,14 @@ ISLE_TYPE(ShardOfGround) {
 
 namespace {
 
-float DigBonus(bool perPart) {
-    return perPart ? Feedback<SkinBonuses>::Get().Part(SkinBuff::PowerDig)
-                   : Feedback<SkinBonuses>::Get().Outfit(SkinBuff::PowerDig);
+// The skin bonus of the cohort, counted once: with both flags on the outfit's wins, as for the tank.
+float CohortBonus(SkinBuff buff) {
+    if (ABSettings::IsBuffsV1()) return Feedback<SkinBonuses>::Get().Outfit(buff);
+    if (ABSettings::IsBuffsV2()) return Feedback<SkinBonuses>::Get().Part(buff);
+    return 0;
 }
-float GemBonus(bool perPart) {
-    return perPart ? Feedback<SkinBonuses>::Get().Part(SkinBuff::MoreGems)
-                   : Feedback<SkinBonuses>::Get().Outfit(SkinBuff::MoreGems);
-}
+float DigBonus() { return CohortBonus(SkinBuff::PowerDig); }
+float GemBonus() { return CohortBonus(SkinBuff::MoreGems); }
 // A gem counts once, or the double-gem booster's count while it runs.
 int GemAddative() { return Feedback<BoosterBonuses>::Get().GemCount(); }
 
@@ -56,10 +56,7 @@ void ShardOfGround::MarkRemoved() {
 bool ShardOfGround::TakeDamage(double damage) {
     if (IsDisable || isInactive) return false;
     SetActive(true);
-    const bool v1 = ABSettings::IsBuffsV1(), v2 = ABSettings::IsBuffsV2();
-    if (v1) Health -= damage + damage * DigBonus(false);
-    if (v2) Health -= damage + damage * DigBonus(true);
-    if (!v1 && !v2) Health -= damage;
+    Health -= damage + damage * DigBonus();
     if (Health > 0) return false;
     StartFalling();
     OfferEnemy();
@@ -152,10 +149,7 @@ void ShardOfGround::CountGem() {
     const int a = GemAddative();
     auto& gems = InventoryController::Gems.MutableValue();
     if (IndexGem >= 0 && IndexGem < static_cast<int>(gems.size())) {
-        const bool v1 = ABSettings::IsBuffsV1(), v2 = ABSettings::IsBuffsV2();
-        if (v1) gems[IndexGem] += a + static_cast<int>(GemBonus(false) * a);
-        if (v2) gems[IndexGem] += a + static_cast<int>(GemBonus(true) * a);
-        if (!v1 && !v2) gems[IndexGem] += a;
+        gems[IndexGem] += a + static_cast<int>(GemBonus() * a);
     } else {
         engine::Log::Warning("ShardOfGround " + gameObject()->name() + ": gem kind " + std::to_string(IndexGem) +
                              " is not in the gem store; gem not counted");

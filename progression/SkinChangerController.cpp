@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/DataFiles.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/JsonRecord.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -44,12 +45,14 @@ SkinCharacterDTO SkinChangerController::GetSavedData(bool* fresh) const {
     SkinCharacterDTO data;
     if (PlayerPrefs::HasKey(keySkin)) {
         std::string error;
-        if (engine::JsonRecord::FromJsonOverwrite(PlayerPrefs::GetString(keySkin), data, &error)) {
+        const std::string text = PlayerPrefs::GetString(keySkin);
+        if (engine::JsonRecord::FromJsonOverwrite(text, data, &error)) {
             if (fresh) *fresh = false;
             return data;
         }
-        engine::Log::Warning(std::string("SkinChangerController: stored \"") + keySkin + "\" is unreadable (" + error +
-                             "); starting with the free items");
+        // Kept aside: the free items are written over it below.
+        engine::DataFiles::KeepAside(keySkin, text, std::string("SkinChangerController: stored \"") + keySkin +
+                                                        "\" is unreadable (" + error + "), starting with the free items");
         data = SkinCharacterDTO{};
     }
     for (SkinPart part : kSkinPartsDressOrder) {

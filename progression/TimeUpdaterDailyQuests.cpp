@@ -25,6 +25,11 @@ std::string TimeUpdaterDailyQuests::FormatTime(Clock::time_point time) {
     return text;
 }
 
+namespace {
+// The clock's time points end in 2262; later dates are not a moment it can hold.
+constexpr int kLatestYear = 2200;
+}  // namespace
+
 std::optional<TimeUpdaterDailyQuests::Clock::time_point> TimeUpdaterDailyQuests::ParseTime(const std::string& text) {
     std::tm utc{};
     char zone = 0;
@@ -34,7 +39,7 @@ std::optional<TimeUpdaterDailyQuests::Clock::time_point> TimeUpdaterDailyQuests:
         zone != 'Z' || static_cast<size_t>(consumed) != text.size())
         return std::nullopt;
     if (utc.tm_mon < 1 || utc.tm_mon > 12 || utc.tm_mday < 1 || utc.tm_mday > 31 || utc.tm_hour > 23 || utc.tm_min > 59 ||
-        utc.tm_sec > 60 || utc.tm_year < 1970)
+        utc.tm_sec > 60 || utc.tm_year < 1970 || utc.tm_year > kLatestYear)
         return std::nullopt;
     utc.tm_year -= 1900;
     utc.tm_mon -= 1;

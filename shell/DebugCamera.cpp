@@ -70,7 +70,8 @@ void DebugCamera::RegisterDevPanel() {
     using Control = engine::DevMenu::Control;
     const engine::Ptr<DebugCamera> self(this);
     std::vector<Control> controls;
-    for (auto [label, slider] : {std::pair{"Angle", sliderAngle}, std::pair{"Distance", sliderDistance}}) {
+    for (const auto& [label, bound] : {std::pair{"Angle", sliderAngle}, std::pair{"Distance", sliderDistance}}) {
+        const auto slider = bound;  // a plain variable: lambdas may not capture a structured binding in clang 14
         if (!slider) continue;
         controls.push_back(Control::Slider(
             label, slider->minValue, slider->maxValue, [slider] { return slider ? slider->value : 0.0f; },

@@ -32,11 +32,14 @@ public:
     virtual void SetGlobalPause(bool paused) = 0;
 };
 
-// Headless device: plays nothing, records every start for tests.
+// Headless device: plays nothing, records the latest starts and stops for tests (the oldest half
+// is dropped past kKept, so a long headless run stays flat in memory).
 class NullAudioDevice : public AudioDevice {
 public:
-    void Start(const AudioPlayback& playback, const AudioClip&) override { played.push_back(playback); }
-    void Stop(int voice) override { stopped.push_back(voice); }
+    static constexpr std::size_t kKept = 4096;
+
+    void Start(const AudioPlayback& playback, const AudioClip&) override { Keep(played, playback); }
+    void Stop(int voice) override { Keep(stopped, voice); }
     void SetPaused(int, bool) override {}
     void SetVolume(int, float) override {}
     void SetPitch(int, float) override {}
@@ -45,6 +48,13 @@ public:
     std::vector<AudioPlayback> played;
     std::vector<int> stopped;
     bool globalPaused = false;
+
+private:
+    template <class T>
+    static void Keep(std::vector<T>& list, const T& item) {
+        if (list.size() >= kKept) list.erase(list.begin(), list.begin() + kKept / 2);
+        list.push_back(item);
+    }
 };
 
 // The process's device; the null device until a backend installs another.

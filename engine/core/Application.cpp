@@ -33,6 +33,7 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::OpenUrlHandler openUrl;
     bool quitRequested = false;
+    std::string contentError;
 };
 
 State& S() {
@@ -171,6 +172,16 @@ bool Application::LaunchBrowser(const std::string& url) {
 
 void Application::Quit() { S().quitRequested = true; }
 bool Application::IsQuitRequested() { return S().quitRequested; }
-void Application::ClearQuitRequest() { S().quitRequested = false; }
+void Application::ClearQuitRequest() {
+    S().quitRequested = false;
+    S().contentError.clear();
+}
+
+void Application::ReportContentError(const std::string& message) {
+    Log::Error("Content error: " + message);
+    if (S().contentError.empty()) S().contentError = message;
+    S().quitRequested = true;
+}
+const std::string& Application::ContentError() { return S().contentError; }
 
 }  // namespace engine

@@ -49,8 +49,13 @@ public:
 
     static void Quit();
     static bool IsQuitRequested();
-    // The frame loop clears a handled request (and tests between cases).
+    // The frame loop clears a handled request and any content error (and tests between cases).
     static void ClearQuitRequest();
+    // Content the game cannot run without failed to load (a scene, or a file it needs): logged
+    // with the file, kept for the exit code, and the run is asked to stop.
+    static void ReportContentError(const std::string& message);
+    // The first content error since the last clear, or empty.
+    static const std::string& ContentError();
     // Back to how the process starts (default data folder, frame rate, reachability, link handler).
     static void Reset();
 

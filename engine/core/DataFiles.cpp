@@ -86,7 +86,8 @@ const std::filesystem::path& DataFiles::Folder() { return FolderPath(); }
 std::optional<std::string> DataFiles::ReadText(std::string_view name) {
     const auto path = Resolve(name, "read");
     if (!path) return std::nullopt;
-    const Fd file(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    // A link planted in the folder is not followed.
+    const Fd file(::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno != ENOENT) Log::Error("DataFiles: cannot read " + path->string() + ": " + ErrnoText());
         return std::nullopt;
@@ -145,6 +146,64 @@ bool DataFiles::Delete(std::string_view name) {
     if (::unlink(path->c_str()) == 0) return true;
     if (errno != ENOENT) Log::Error("DataFiles: cannot delete " + path->string() + ": " + ErrnoText());
     return false;
+}
+
+std::optional<std::string> DataFiles::KeepAside(std::string_view name, std::string_view text, std::string_view why) {
+    const auto copy = [&]() -> std::optional<std::string> {
+        if (!Resolve(name, "keep aside")) return std::nullopt;
+        for (int n = 1; n < 10000; ++n) {
+            const std::string aside = std::string(name) + ".unreadable-" + std::to_string(n);
+            const std::filesystem::path path = FolderPath() / aside;
+            Fd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+            if (file.get() < 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            if (WriteAll(file.get(), text) && ::fsync(file.get()) == 0 && file.Close()) return aside;
+            ::unlink(path.c_str());
+            break;
+        }
+        return std::nullopt;
+    };
+    const auto aside = copy();
+    Log::Warning(std::string(why) + "; " +
+                 (aside ? "kept a copy in " + *aside : "no copy could be kept (" + ErrnoText() + ")"));
+    return aside;
+}
+
+int DataFiles::RemoveStaleTemporaries() {
+    if (FolderPath().empty()) return 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(FolderPath(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        // The names WriteTextAtomic gives its temporary files: ".<name>.tmp-XXXXXX".
+        const size_t mark = file.rfind(".tmp-");
+        if (file.size() < 2 || file[0] != '.' || mark == std::string::npos || file.size() - mark != 11) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Log::Warning("DataFiles: removed " + std::to_string(removed) + " unfinished temporary file(s) from " +
+                     FolderPath().string());
+    return removed;
+}
+
+bool DataFiles::CheckWritable(std::string& error) {
+    if (FolderPath().empty()) {
+        error = "no data folder set";
+        return false;
+    }
+    std::string probe = (FolderPath() / ".write-check.tmp-XXXXXX").string();
+    const Fd file(::mkostemp(probe.data(), O_CLOEXEC));
+    if (file.get() < 0) {
+        error = ErrnoText();
+        return false;
+    }
+    ::unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace engine

@@ -22,6 +22,15 @@ public:
     static bool Exists(std::string_view name);
     // True when a file was removed; false when there was none or it failed (logged).
     static bool Delete(std::string_view name);
+
+    // Copies text that could not be used into "<name>.unreadable-N" with the first N not taken
+    // (never over an older copy, never through a link) and logs one line: why, then where the copy
+    // went. The copy's name, or nullopt when none could be made.
+    static std::optional<std::string> KeepAside(std::string_view name, std::string_view text, std::string_view why);
+    // Removes the temporary files of writes that a crash cut short; how many were removed.
+    static int RemoveStaleTemporaries();
+    // Whether a file can be created in the folder; the reason when not.
+    static bool CheckWritable(std::string& error);
 };
 
 }  // namespace engine

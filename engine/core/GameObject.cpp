@@ -67,7 +67,8 @@ Component* GameObject::AddComponentOwned(std::unique_ptr<Component> component, b
 
 Component* GameObject::FindComponentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_) {
-        for (const TypeInfo* t = TypeRegistry::Find(typeid(*c)); t; t = t->base)
+        const Component& component = *c;
+        for (const TypeInfo* t = TypeRegistry::Find(typeid(component)); t; t = t->base)
             if (t->name == typeName) return c.get();
     }
     return nullptr;

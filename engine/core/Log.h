@@ -8,7 +8,8 @@ namespace engine {
 enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 // The engine's log: one line per message on stderr, plus an optional sink
-// (tests capture lines through it).
+// (tests capture lines through it). Control characters in a message (but line
+// feed and tab) are written as \xNN, so a message never drives the terminal.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/FieldCopy.h"
+#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -105,11 +107,13 @@ struct FieldCodec<DesignerEvent<Args...>> {
                     // An object reference binds to the first of its components that has the method.
                     if (!m)
                         if (auto* go = dynamic_cast<GameObject*>(o))
-                            for (const auto& comp : go->components())
-                                if ((m = TypeRegistry::FindMethod(typeid(*comp), method))) {
-                                    o = comp.get();
+                            for (const auto& comp : go->components()) {
+                                Component& part = *comp;
+                                if ((m = TypeRegistry::FindMethod(typeid(part), method))) {
+                                    o = &part;
                                     break;
                                 }
+                            }
                     if (!m) {
                         Log::Error("Designer call: '" + o->name() + "' (" + o->TypeName() + ") has no method '" +
                                    method + "'");

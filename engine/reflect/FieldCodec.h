@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,6 +31,9 @@ Json WriteRecordFields(const TypeInfo& info, const void* record, SaveContext& ct
 Object* AdaptReference(Object* found, const std::type_info& wanted, bool (*fits)(Object*));
 // The template at path as a plain object (GameObject need not be complete here).
 Object* ResolvePrefabObject(LoadContext& ctx, const std::string& path, std::string& error);
+// One log line for a value of a lenient read that was dropped.
+void LogLenientDrop(const std::string& what);
+void LogDuplicateField(const TypeInfo& info, const char* field);
 
 // Reads and writes one field value. The primary template handles registered records.
 template <class V, class Enable = void>
@@ -115,14 +119,21 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext&, std::string& error) {
         if (j.is_number()) {
-            v = static_cast<V>(j.get<double>());
+            const double d = j.get<double>();
+            if (std::fabs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
+                error = "number out of range";
+                return false;
+            }
+            v = static_cast<V>(d);
             return true;
         }
         error = "expected a number";
         return false;
     }
+    // JSON has no infinities or NaN: the nearest finite value is written instead.
     static Json Write(V v, SaveContext&) {
-        if (!std::isfinite(v)) return nullptr;  // JSON has no infinities; they read back as the default
+        if (std::isnan(v)) return V(0);
+        if (std::isinf(v)) return v > 0 ? std::numeric_limits<V>::max() : std::numeric_limits<V>::lowest();
         return v;
     }
 };
@@ -224,6 +235,7 @@ struct FieldCodec<std::vector<E>> {
             if (!FieldCodec<E>::Read(j[i], v[i], ctx, error)) {
                 error = "[" + std::to_string(i) + "]: " + error;
                 if (ctx.strict()) return false;
+                LogLenientDrop(error);
                 v[i] = E{};
                 error.clear();
             }

@@ -31,6 +31,7 @@ public:
     }
     template <class V>
     TypeBuilder& Field(const char* name, V T::*member) {
+        if (Declared(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [member](void* obj, const Json& value, LoadContext& ctx, std::string& error) {
@@ -48,6 +49,7 @@ public:
     // A designer value reached through accessors instead of a member.
     template <class V, class Get, class Set>
     TypeBuilder& Property(const char* name, Get get, Set set) {
+        if (Declared(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [set](void* obj, const Json& value, LoadContext& ctx, std::string& error) {
@@ -114,6 +116,16 @@ public:
     }
 
 private:
+    // A second field of the same name is refused with one log line.
+    bool Declared(const char* name) const {
+        for (const auto& f : info_.fields)
+            if (f.name == name) {
+                LogDuplicateField(info_, name);
+                return true;
+            }
+        return false;
+    }
+
     template <class... A, class Get>
     TypeBuilder& AddEvent(const char* name, bool isStatic, Get get) {
         EventInfo e;

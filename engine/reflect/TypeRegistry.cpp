@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -175,6 +176,8 @@ bool ReadRecordFields(const TypeInfo& info, void* record, const Json& value, Loa
                 error = "field '" + it.key() + "': " + fieldError;
                 return false;
             }
+            Log::Warning("JSON record " + info.name + ": field '" + it.key() + "' = " +
+                         DumpCompact(it.value()).substr(0, 80) + ": " + fieldError + "; kept its default");
         }
     }
     return true;
@@ -211,41 +214,54 @@ Object* AdaptReference(Object* found, const std::type_info& wanted, bool (*fits)
     return nullptr;
 }
 
+void LogLenientDrop(const std::string& what) { Log::Warning("JSON record: element " + what + "; read as the default"); }
+
+void LogDuplicateField(const TypeInfo& info, const char* field) {
+    Log::Error("TypeRegistry: field '" + std::string(field) + "' of " + info.name + " declared twice; the second is ignored");
+}
+
 Object* ResolvePrefabObject(LoadContext& ctx, const std::string& path, std::string& error) {
     return ctx.ResolvePrefab(path, error);
 }
 
 namespace detail {
 
-bool ReadFloats(const Json& j, float* out, int n, const char* const* names, std::string& error) {
+// n numbers as an array of n, or an object with some of the names; each through its own codec
+// (straight to int for ints: a float would round values past 2^24). A slot that fails is left alone.
+template <class T>
+bool ReadNumbers(const Json& j, T* out, int n, const char* const* names, std::string& error) {
+    LoadContext plain;
+    const auto one = [&](const Json& value, T& slot) {
+        T v = slot;
+        if (!FieldCodec<T>::Read(value, v, plain, error)) return false;
+        slot = v;
+        return true;
+    };
     if (j.is_array()) {
         if (static_cast<int>(j.size()) != n) {
             error = "expected " + std::to_string(n) + " numbers";
             return false;
         }
-        for (int i = 0; i < n; ++i) {
-            if (!j[static_cast<size_t>(i)].is_number()) {
-                error = "expected numbers";
-                return false;
-            }
-            out[i] = j[static_cast<size_t>(i)].get<float>();
-        }
+        for (int i = 0; i < n; ++i)
+            if (!one(j[static_cast<size_t>(i)], out[i])) return false;
         return true;
     }
     if (j.is_object()) {
         for (int i = 0; i < n; ++i) {
             auto it = j.find(names[i]);
-            if (it == j.end()) continue;
-            if (!it->is_number()) {
-                error = std::string("expected a number for '") + names[i] + "'";
+            if (it != j.end() && !one(*it, out[i])) {
+                error = std::string("'") + names[i] + "': " + error;
                 return false;
             }
-            out[i] = it->get<float>();
         }
         return true;
     }
     error = "expected an array of " + std::to_string(n) + " numbers";
     return false;
+}
+
+bool ReadFloats(const Json& j, float* out, int n, const char* const* names, std::string& error) {
+    return ReadNumbers(j, out, n, names, error);
 }
 
 Json WriteFloats(const float* in, int n) {
@@ -255,11 +271,7 @@ Json WriteFloats(const float* in, int n) {
 }
 
 bool ReadInts(const Json& j, int* out, int n, const char* const* names, std::string& error) {
-    float f[4] = {};
-    for (int i = 0; i < n; ++i) f[i] = static_cast<float>(out[i]);
-    if (!ReadFloats(j, f, n, names, error)) return false;
-    for (int i = 0; i < n; ++i) out[i] = static_cast<int>(f[i]);
-    return true;
+    return ReadNumbers(j, out, n, names, error);
 }
 
 }  // namespace detail

@@ -1,8 +1,14 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -54,24 +60,26 @@ bool ScreenCapture::WritePng(const Texture2D& image, const std::string& file) {
     const auto png = image.EncodeToPNG();
     if (png.empty()) return false;
     const std::filesystem::path target(file);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        out.flush();
-        if (!out) {
-            Log::Error("ScreenCapture: cannot write '" + file + "'");
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
+    // A fresh temporary file of our own (never a name that may already exist or be a link), then a
+    // rename over the target.
+    std::string temp = target.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("ScreenCapture: cannot write '" + file + "': " + std::strerror(errno));
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("ScreenCapture: cannot write '" + file + "': " + ec.message());
-        std::filesystem::remove(temp, ec);
+    std::string_view rest(reinterpret_cast<const char*>(png.data()), png.size());
+    bool ok = ::fchmod(fd, 0644) == 0;  // as an ordinary new file, not the temporary's owner-only mode
+    while (ok && !rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else rest.remove_prefix(static_cast<size_t>(n));
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        Log::Error("ScreenCapture: cannot write '" + file + "': " + std::strerror(errno));
+        ::unlink(temp.c_str());
         return false;
     }
     return true;

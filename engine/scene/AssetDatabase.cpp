@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -118,12 +119,10 @@ std::optional<std::string> AssetDatabase::ReadText(const std::string& path, std:
 std::optional<Json> AssetDatabase::ReadJson(const std::string& path, std::string& error) {
     auto text = ReadText(path, error);
     if (!text) return std::nullopt;
-    try {
-        return Json::parse(*text);
-    } catch (const nlohmann::detail::parse_error& e) {
-        error = path + ": malformed JSON: " + e.what();
-        return std::nullopt;
-    }
+    std::string why;
+    auto doc = ParseJson(*text, why);
+    if (!doc) error = path + ": malformed JSON: " + why;
+    return doc;
 }
 
 Object* AssetDatabase::Load(const std::string& path, std::string& error) {

@@ -20,6 +20,15 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Deeper object trees are refused: the walkers over a hierarchy recurse.
+constexpr int kMaxHierarchyDepth = 128;
+
+// Levels above t, counted up to limit + 1.
+int LevelsAbove(const Transform* t, int limit) {
+    int levels = 0;
+    for (const Transform* p = t->parent(); p && levels <= limit; p = p->parent()) ++levels;
+    return levels;
+}
 
 struct Unit {
     std::string file;
@@ -136,7 +145,11 @@ public:
                 if (!it->is_number_integer()) return Fail(file + ": 'id' must be an integer");
                 id = it->get<int64_t>();
             }
-            const std::string name = entry.value("name", std::string("GameObject"));
+            std::string name = "GameObject";
+            if (auto it = entry.find("name"); it != entry.end()) {
+                if (!it->is_string()) return Fail(file + ": object id " + std::to_string(id) + ": 'name' must be a string");
+                name = it->get<std::string>();
+            }
             GameObject* go = nullptr;
             if (auto p = entry.find("prefab"); p != entry.end()) {
                 if (!p->is_string()) return Fail(Describe(unit, name, id) + ": 'prefab' must be a path");
@@ -177,10 +190,18 @@ public:
                 return Fail(Describe(unit, go->name(), 0) + ": unknown parent id " + std::to_string(pid));
             GameObject* parent = dynamic_cast<GameObject*>(it->second);
             if (!parent) parent = dynamic_cast<Component*>(it->second)->gameObject();
+            if (LevelsAbove(parent->transform(), kMaxHierarchyDepth) >= kMaxHierarchyDepth)
+                return Fail(Describe(unit, go->name(), 0) + ": objects nest deeper than " +
+                            std::to_string(kMaxHierarchyDepth) + " levels");
             if (parent->transform()->IsChildOf(go->transform()))
                 return Fail(Describe(unit, go->name(), 0) + ": parent cycle");
             go->transform()->SetParentRaw(parent->transform());
         }
+        // Parents given after their children can still make a chain too deep.
+        for (auto& [go, pid] : parents)
+            if (LevelsAbove(go->transform(), kMaxHierarchyDepth) > kMaxHierarchyDepth)
+                return Fail(Describe(unit, go->name(), 0) + ": objects nest deeper than " +
+                            std::to_string(kMaxHierarchyDepth) + " levels");
         // Overrides of template instances come last: their paths may name children set up above.
         for (auto& [go, entry] : instances)
             if (!ApplyOverrides(*entry, go, unit)) return false;
@@ -309,7 +330,11 @@ private:
         if (!list->is_array()) return Fail(Describe(unit, root->name(), 0) + ": 'overrides' must be an array");
         for (const Json& o : *list) {
             if (!o.is_object()) return Fail(Describe(unit, root->name(), 0) + ": an override must be an object");
-            const std::string path = o.value("path", std::string());
+            std::string path;
+            if (auto it = o.find("path"); it != o.end()) {
+                if (!it->is_string()) return Fail(Describe(unit, root->name(), 0) + ": override 'path' must be a string");
+                path = it->get<std::string>();
+            }
             GameObject* target = root;
             if (!path.empty()) {
                 Transform* t = root->transform()->Find(path);
@@ -434,7 +459,8 @@ public:
             Json comps = Json::array();
             for (const auto& c : go->components()) {
                 if (c.get() == go->transform()) continue;
-                const TypeInfo* info = TypeRegistry::Find(typeid(*c));
+                const Component& component = *c;
+                const TypeInfo* info = TypeRegistry::Find(typeid(component));
                 if (!info || !info->factory) {
                     Log::Warning("Instantiate: component " + c->TypeName() + " on '" + go->name() +
                                  "' is not registered and is not copied");

@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Application.h"
+
 #include <filesystem>
 #include <map>
 
@@ -76,7 +78,10 @@ Scene* SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode, std::strin
     auto doc = AssetDatabase::ReadJson(path, error);
     if (!doc) return nullptr;
     Scene* scene = LoadSceneFromDocument(*doc, std::filesystem::path(path).stem().string(), buildIndex, mode, error);
-    if (scene) scene->SetPath(path);
+    if (scene)
+        scene->SetPath(path);
+    else
+        error = path + ": " + error;  // the loader names the scene; the player needs the file
     return scene;
 }
 
@@ -85,7 +90,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (!w) return;
     w->QueueEndOfFrame([buildIndex, mode] {
         std::string error;
-        if (!LoadSceneNow(buildIndex, mode, error)) Log::Error("LoadScene: " + error);
+        if (!LoadSceneNow(buildIndex, mode, error)) Application::ReportContentError("LoadScene: " + error);
     });
 }
 
@@ -104,7 +109,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
         world->QueueEndOfFrame([op, buildIndex, mode] {
             std::string error;
             Scene* scene = LoadSceneNow(buildIndex, mode, error);
-            if (!scene) Log::Error("LoadSceneAsync: " + error);
+            if (!scene) Application::ReportContentError("LoadSceneAsync: " + error);
             op->Finish(scene != nullptr);
         });
     });

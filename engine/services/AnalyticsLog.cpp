@@ -1,8 +1,12 @@
 #include "engine/services/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/DataFiles.h"
 #include "engine/core/JsonText.h"
@@ -25,9 +29,20 @@ bool AnalyticsLog::Append(const std::string& kind, const char* idKey, const std:
         return false;
     }
     const auto path = DataFiles::Folder() / kFileName;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "ab"), &std::fclose);
-    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0) {
-        Log::Error("Analytics: cannot append to " + path.string());
+    // A link planted in the data folder is not followed.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    std::string_view rest(text);
+    while (written && !rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) written = false;
+        else rest.remove_prefix(static_cast<size_t>(n));
+    }
+    const int error = written ? 0 : errno;
+    if (fd >= 0 && ::close(fd) != 0 && written) written = false;
+    if (!written) {
+        Log::Error("Analytics: cannot append to " + path.string() + ": " + std::strerror(error ? error : errno));
         return false;
     }
     return true;

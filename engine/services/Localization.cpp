@@ -1,5 +1,9 @@
 #include "engine/services/Localization.h"
 
+#include <filesystem>
+
+#include "engine/core/Application.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -53,7 +57,12 @@ bool Localization::Load(std::string_view language) {
     std::string error;
     const auto j = AssetDatabase::ReadJson(path, error);
     if (!j) {
-        Log::Warning("Localization: no string table " + path + (error.empty() ? "" : ": " + error));
+        std::error_code ec;
+        const auto file = AssetDatabase::Resolve(path, error);
+        if (file && std::filesystem::exists(*file, ec))
+            Application::ReportContentError("Localization: " + error);
+        else
+            Log::Warning("Localization: no string table " + path + (error.empty() ? "" : ": " + error));
         return false;
     }
     if (!j->is_object()) {

@@ -1,6 +1,11 @@
 #include "engine/store/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cmath>
 #include <limits>
@@ -45,6 +50,8 @@ struct Store {
 
 struct State {
     std::optional<Store> store;
+    int batchDepth = 0;
+    PlayerPrefs::CommitHook commitHook;
 };
 
 State& S() {
@@ -98,6 +105,32 @@ bool Run(sqlite3* db, const char* sql, std::string* firstValue, OpenFailure& fai
     return true;
 }
 
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value)";
+
+// True when the file holds nothing but the store's own table and its key index. Anything else
+// (another program's tables, a view, a trigger that could loop or rewrite values) is not ours.
+bool HasOwnSchema(sqlite3* db, OpenFailure& failure) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master", -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (rc != SQLITE_OK) return Fail(failure, db, rc, IsNotAStore(rc));
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto column = [raw](int i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+            return std::string(text ? text : "");
+        };
+        const std::string type = column(0), name = column(1), sql = column(2);
+        const bool ours = (type == "table" && name == "prefs" && sql == kTableSql) ||
+                          (type == "index" && name == "sqlite_autoindex_prefs_1" && sql.empty());
+        if (!ours) {
+            failure = {true, "not this game's store: it has the " + type + " '" + name + "'"};
+            return false;
+        }
+    }
+    if (rc != SQLITE_DONE) return Fail(failure, db, rc, IsNotAStore(rc));
+    return true;
+}
+
 bool Prepare(sqlite3* db, const char* sql, Statement& out, OpenFailure& failure) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -125,6 +158,11 @@ std::optional<Store> OpenStore(const std::string& location, bool onDisk, OpenFai
         if (!Run(db, "PRAGMA quick_check", &check, failure)) return std::nullopt;
         if (check != "ok") {
             failure = {true, "integrity check: " + check};
+            return std::nullopt;
+        }
+        if (!HasOwnSchema(db, failure)) return std::nullopt;
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            failure = {false, "the file or its folder is read-only"};
             return std::nullopt;
         }
     }
@@ -158,19 +196,31 @@ std::optional<Store> OpenMemoryStore() {
     return store;
 }
 
-// Moves a broken store and its log aside; the shared-memory index is rebuilt anyway.
-bool MoveAside(const std::filesystem::path& file, std::string& error) {
+// Renames from to to unless to exists; false with errno set otherwise.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// Moves a broken store and its log aside under the first free name, never over an older one;
+// the shared-memory index is rebuilt anyway. The name used goes to `aside`.
+bool MoveAside(const std::filesystem::path& file, std::string& aside, std::string& error) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::rename(file, fs::path(file.string() + ".corrupt"), ec);
-    if (ec) {
-        error = ec.message();
-        return false;
+    for (int n = 1; n < 10000; ++n) {
+        const std::string target = file.string() + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (!RenameNoReplace(file.string(), target)) {
+            if (errno == EEXIST) continue;
+            error = std::strerror(errno);
+            return false;
+        }
+        aside = fs::path(target).filename().string();
+        std::error_code ec;
+        const fs::path wal(file.string() + "-wal");
+        if (fs::exists(wal, ec)) fs::rename(wal, fs::path(target + "-wal"), ec);
+        fs::remove(fs::path(file.string() + "-shm"), ec);
+        return true;
     }
-    const fs::path wal(file.string() + "-wal");
-    if (fs::exists(wal, ec)) fs::rename(wal, fs::path(file.string() + ".corrupt-wal"), ec);
-    fs::remove(fs::path(file.string() + "-shm"), ec);
-    return true;
+    error = "no free name to move it to";
+    return false;
 }
 
 Store* Current() {
@@ -191,6 +241,12 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
            SQLITE_OK;
 }
 
+// A lone write commits as it steps; inside a batch the commit comes at the batch's end.
+void BeforeWrite() {
+    auto& state = S();
+    if (state.batchDepth == 0 && state.commitHook) state.commitHook();
+}
+
 // Writes key = value of the given kind; bindValue binds parameter 3.
 template <class BindValue>
 void Put(const std::string& key, Kind kind, BindValue bindValue) {
@@ -198,9 +254,12 @@ void Put(const std::string& key, Kind kind, BindValue bindValue) {
     if (!store) return;
     sqlite3_stmt* statement = store->upsert.get();
     const StatementUse use(statement);
-    if (!BindText(statement, 1, key) || !BindText(statement, 2, KindName(kind)) ||
-        bindValue(statement, 3) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE)
+    if (!BindText(statement, 1, key) || !BindText(statement, 2, KindName(kind)) || bindValue(statement, 3) != SQLITE_OK) {
         LogFailure("write", key, store->db.get());
+        return;
+    }
+    BeforeWrite();
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure("write", key, store->db.get());
 }
 
 // Reads key; readValue(statement, column) turns the stored value into an optional T.
@@ -236,13 +295,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     state.store = OpenStore(file.string(), true, failure);
     if (state.store) return true;
     if (failure.notAStore) {
-        std::string moveError;
-        if (MoveAside(file, moveError)) {
+        std::string moveError, aside;
+        if (MoveAside(file, aside, moveError)) {
             OpenFailure retry;
             state.store = OpenStore(file.string(), true, retry);
             if (state.store) {
                 Log::Error("PlayerPrefs: " + file.string() + " is not a usable store (" + failure.message +
-                           "); moved it to " + kFileName + ".corrupt and started a new one");
+                           "); moved it to " + aside + " and started a new one");
                 return true;
             }
             failure.message = "moved it aside, then: " + retry.message;
@@ -256,7 +315,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
     return false;
 }
 
-void PlayerPrefs::Close() { S().store.reset(); }
+void PlayerPrefs::Close() {
+    S().store.reset();
+    S().batchDepth = 0;
+}
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Put(key, Kind::Int, [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int64(s, i, value); });
@@ -318,8 +380,12 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (!store) return;
     sqlite3_stmt* statement = store->remove.get();
     const StatementUse use(statement);
-    if (!BindText(statement, 1, key) || sqlite3_step(statement) != SQLITE_DONE)
+    if (!BindText(statement, 1, key)) {
         LogFailure("delete", key, store->db.get());
+        return;
+    }
+    BeforeWrite();
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure("delete", key, store->db.get());
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -327,10 +393,34 @@ void PlayerPrefs::DeleteAll() {
     if (!store) return;
     sqlite3_stmt* statement = store->removeAll.get();
     const StatementUse use(statement);
+    BeforeWrite();
     if (sqlite3_step(statement) != SQLITE_DONE)
         Log::Error(std::string("PlayerPrefs: cannot delete all keys: ") + sqlite3_errmsg(store->db.get()));
 }
 
 void PlayerPrefs::Save() {}
+
+PlayerPrefs::Batch::Batch() {
+    auto& state = S();
+    if (state.batchDepth++ > 0) return;
+    Store* store = Current();
+    if (store && sqlite3_exec(store->db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Log::Error(std::string("PlayerPrefs: cannot start a batch: ") + sqlite3_errmsg(store->db.get()));
+}
+
+PlayerPrefs::Batch::~Batch() {
+    auto& state = S();
+    if (state.batchDepth == 0 || --state.batchDepth > 0) return;  // closed meanwhile, or nested
+    if (!state.store) return;
+    sqlite3* db = state.store->db.get();
+    if (sqlite3_get_autocommit(db)) return;  // the batch never started
+    if (state.commitHook) state.commitHook();
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("PlayerPrefs: cannot commit a batch: ") + sqlite3_errmsg(db));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void PlayerPrefs::SetCommitHook(CommitHook hook) { S().commitHook = std::move(hook); }
 
 }  // namespace engine

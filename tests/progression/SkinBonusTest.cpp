@@ -186,8 +186,8 @@ TEST_F(SkinBonus, PumpsFollowThePerPartOilShareOfTheCap) {
 }
 
 // A broken gem shard flies to the character in 0.35 s, shrinking to nothing, and only then counts:
-// a = 1, or the double-gem booster's count while it runs; each bonus scheme that is on pays
-// a + (int)(its more-gems bonus * a); the "GemsPerLevel" tally grows by a alone.
+// a = 1, or the double-gem booster's count while it runs; the bonus scheme that is on (the outfit's
+// when both are) pays a + (int)(its more-gems bonus * a); the "GemsPerLevel" tally grows by a alone.
 TEST_F(SkinBonus, GemFlightAndCount) {
     auto* character = Make("Player");
     character->SetTag("Player");
@@ -218,10 +218,9 @@ TEST_F(SkinBonus, GemFlightAndCount) {
         RunFor(0.2f);
         EXPECT_FALSE(shardObject->activeSelf());
         const int a = c.booster ? 50 : 1;
-        int expected = 0;
-        if (c.v1) expected += a + static_cast<int>(Kit().BuffMoreGemsValue * a);
-        if (c.v2) expected += a + static_cast<int>(Part().BuffMoreGemsValue * a);
-        if (!c.v1 && !c.v2) expected = a;
+        // The bonus counts once: with both cohorts on, the outfit's.
+        const float bonus = c.v1 ? Kit().BuffMoreGemsValue : c.v2 ? Part().BuffMoreGemsValue : 0.0f;
+        const int expected = a + static_cast<int>(bonus * a);
         EXPECT_EQ(InventoryController::Gems.Value()[1], expected);
         EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("GemsPerLevel", -1), static_cast<float>(a));
         engine::Object::DestroyImmediate(shardObject);

@@ -27,6 +27,7 @@ protected:
         ProcessState::Reset();
         engine::Application::SetPersistentDataPath(data.path().string());
         engine::PlayerPrefs::Open(data.path());
+        engine::Application::ClearQuitRequest();  // and the content error a failed scene load leaves
         world = std::make_unique<engine::World>();
     }
     void TearDown() override {
