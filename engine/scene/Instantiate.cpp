@@ -51,7 +51,8 @@ GameObject* CopyObject(World& world, GameObject& original, Scene* scene, TreeCop
     map.Add(from, to);
     for (const auto& c : original.components()) {
         if (c.get() == from) continue;
-        const TypeInfo* info = TypeRegistry::Find(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* info = TypeRegistry::Find(typeid(component));
         if (!info || !info->factory) {
             Log::Warning("Instantiate: component " + c->TypeName() + " on '" + original.name() +
                          "' is not registered and is not copied");
