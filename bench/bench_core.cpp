@@ -58,6 +58,21 @@ void BM_FindObjectOfType(benchmark::State& state) {
 }
 BENCHMARK(BM_FindObjectOfType);
 
+// Destroying a whole world of N root objects, each with a behaviour (the type index of the finds built).
+void BM_WorldTeardown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        for (int i = 0; i < n; ++i) engine::GameObject::Create("ticker")->AddComponent<BenchTicker>();
+        world->Tick(1.0f / 60.0f);
+        benchmark::DoNotOptimize(world->FindObjectOfType<BenchTarget>());
+        state.ResumeTiming();
+        world.reset();
+    }
+}
+BENCHMARK(BM_WorldTeardown)->Arg(1000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
 BenchRecord MakeRecord() {
     BenchRecord r;
     r.entries.resize(5000);

@@ -121,8 +121,10 @@ void RandomizeGemsSpawn::Randomize() {
     const bool nearFace = ABSettings::IsNewVisualForGems();
     for (const auto& e : gemsOnGround) {
         const int n = static_cast<int>(e.Procent / 100.0f * static_cast<float>(childrenCount));
-        engine::Log::Info("Количество гемов " + std::to_string(n));
-        engine::Log::Info("Количество допустимых гемов " + std::to_string(near.size()));
+        if (engine::Log::DebugOn()) {
+            engine::Log::Debug("Количество гемов " + std::to_string(n));
+            engine::Log::Debug("Количество допустимых гемов " + std::to_string(near.size()));
+        }
         for (int i = 0; i < n; ++i) {
             ShardList& from = nearFace ? near : all;
             if (from.empty()) {

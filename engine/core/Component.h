@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeMatch.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    inline Transform* transform() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -45,6 +46,11 @@ public:
     void SetGone() { gone_ = true; }
     // Drops the handle record early (used by owners on destroy).
     void InvalidateHandle() { Invalidate(); }
+    // The id of the component's own type (worked out on first use).
+    int TypeId() const {
+        if (typeId_ < 0) typeId_ = TypeMatch::IdOf(typeid(*this));
+        return typeId_;
+    }
     // Whether the component currently takes part in lifecycle callbacks (Behaviours may be disabled).
     virtual bool IsEnabledSelf() const { return true; }
 
@@ -54,6 +60,7 @@ public:
 
 private:
     GameObject* gameObject_ = nullptr;
+    mutable int typeId_ = -1;
     bool awoken_ = false;
     bool gone_ = false;
 };
@@ -134,6 +141,29 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+template <class T>
+T* TypeMatch::Cast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        const auto id = static_cast<size_t>(c->TypeId());
+        const auto slot = static_cast<size_t>(SlotOf<T>());
+        auto& table = Table();
+        std::ptrdiff_t* entry = id < table.size() && slot < table[id].size() ? &table[id][slot]
+                                                                             : &Grow(static_cast<int>(id), static_cast<int>(slot));
+        if (*entry == kUnknown) {
+            // The T part of an object sits at the same place in every object of its type.
+            T* t = dynamic_cast<T*>(c);
+            *entry = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotA;
+        }
+        if (*entry == kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + *entry);
+    }
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeMatch.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Screen.h"
@@ -23,6 +24,8 @@ void EngineState::Reset() {
     Screen::Reset();
     Time::Reset();
     WallClock::Reset();
+    Log::SetDebug(false);
+    TypeMatch::Reset();
     Random::InitState(static_cast<int>(std::random_device{}()));
     PlayerPrefs::Close();
     Application::Reset();

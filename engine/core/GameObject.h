@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeMatch.h"
 
 namespace engine {
 
@@ -48,8 +49,9 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) return transform_;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = TypeMatch::Cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -61,7 +63,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = TypeMatch::Cast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -83,6 +85,8 @@ public:
 
     // Engine bookkeeping.
     void SetScene(Scene* scene) { scene_ = scene; }
+    size_t sceneSlot() const { return sceneSlot_; }
+    void SetSceneSlot(size_t slot) { sceneSlot_ = slot; }
     void SetActiveSelfRaw(bool value) { activeSelf_ = value; }
     void SetActiveInHierarchyRaw(bool value) { activeInHierarchy_ = value; }
     std::unique_ptr<Component> RemoveComponent(Component* component);
@@ -106,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    size_t sceneSlot_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -128,7 +133,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     auto walk = [&](auto& self, const GameObject* go) -> void {
         if (!includeInactive && !go->activeInHierarchy()) return;
         for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = TypeMatch::Cast<T>(c.get())) out.push_back(t);
         for (int i = 0; i < go->ChildCount(); ++i) self(self, go->ChildObject(i));
     };
     walk(walk, this);
@@ -141,7 +146,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     auto walk = [&](auto& self, const GameObject* go) -> bool {
         if (!includeInactive && !go->activeInHierarchy()) return false;
         for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = TypeMatch::Cast<T>(c.get())) {
                 found = t;
                 return true;
             }
@@ -173,3 +178,6 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
 }
 
 }  // namespace engine
+
+// The component templates above need the whole Component.
+#include "engine/core/Component.h"

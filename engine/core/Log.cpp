@@ -18,6 +18,7 @@ struct LogState {
     bool echo = true;
     bool verbose = false;
     std::unique_ptr<std::FILE, FileCloser> file;
+    std::atomic<bool> debug{false};
     std::atomic<int> errors{0};
 };
 LogState& State() {
@@ -26,6 +27,7 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "[debug] ";
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
@@ -66,6 +68,11 @@ std::string_view Escaped(std::string_view message, std::string& buffer) {
 
 }  // namespace
 
+void Log::Debug(std::string_view message) {
+    if (DebugOn()) Write(LogLevel::Debug, message);
+}
+bool Log::DebugOn() { return State().debug.load(std::memory_order_relaxed); }
+void Log::SetDebug(bool on) { State().debug.store(on, std::memory_order_relaxed); }
 void Log::Info(std::string_view message) { Emit(LogLevel::Info, message, false); }
 void Log::Status(std::string_view message) { Emit(LogLevel::Info, message, true); }
 void Log::Warning(std::string_view message) { Emit(LogLevel::Warning, message, false); }

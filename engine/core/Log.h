@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 // The engine's log: one line per message, plus an optional sink (tests capture lines through it).
 // The console (stderr) shows warnings, errors and status lines, or every line when verbose; a log
@@ -16,6 +16,10 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    // Off unless switched on (SetDebug); callers that build a costly line ask DebugOn first.
+    static void Debug(std::string_view message);
+    static bool DebugOn();
+    static void SetDebug(bool on);
     static void Info(std::string_view message);
     // An info line about the run itself (start, progress, end) that the console always shows.
     static void Status(std::string_view message);

@@ -11,7 +11,12 @@ namespace engine {
 Transform::~Transform() {
     // Owners unlink before freeing; this only guards against stray links.
     if (parent_) std::erase(parent_->children_, this);
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_) c->LinkParent(nullptr);
+}
+
+void Transform::LinkParent(Transform* parent) {
+    parent_ = parent;
+    ++parentVersion_;
 }
 
 void Transform::MarkDirty() {
@@ -144,7 +149,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
+    LinkParent(parent);
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -234,19 +239,19 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::UnlinkFromParent() {
     if (parent_) std::erase(parent_->children_, this);
-    parent_ = nullptr;
+    LinkParent(nullptr);
 }
 
 void Transform::SetParentRaw(Transform* parent) {
     if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
+    LinkParent(parent);
     if (parent_) parent_->children_.push_back(this);
     worldDirty_ = false;
     MarkDirty();
 }
 
 void Transform::DetachChildrenRaw() {
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_) c->LinkParent(nullptr);
     children_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     // Finds a descendant by name, or by a path "a/b/c" of names.
     Transform* Find(std::string_view path) const;
 
+    // Counts this transform's changes of parent (caches of things found through the parent compare it).
+    uint32_t parentVersion() const { return parentVersion_; }
+
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool value) { hasChanged_ = value; }
 
@@ -91,6 +95,7 @@ public:
 
 private:
     void MarkDirty();
+    void LinkParent(Transform* parent);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
@@ -98,6 +103,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4x4 worldMatrix_ = Matrix4x4::identity();
+    uint32_t parentVersion_ = 0;
     mutable bool worldDirty_ = true;
     bool hasChanged_ = true;
 };

@@ -30,11 +30,17 @@ World::World() : routines_(std::make_unique<RoutineScheduler>()), invoker_(std::
 World::~World() {
     // Tear down scene by scene so destroy callbacks still find the world.
     while (!scenes_.empty()) UnloadSceneNow(scenes_.back().get());
+    systemBySlot_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
 World* World::Current() { return gCurrent; }
+
+size_t World::NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
 
 void World::ReportCallbackError(const char* where, const Object* object, const char* what) {
     ++callbackErrors_;
@@ -76,12 +82,14 @@ void World::UnloadSceneNow(Scene* scene) {
     if (!scene) return;
     scene->SetUnloading(true);
     // Roots first, each with its hierarchy; objects may create others while dying, so loop.
+    BeginTeardown();
     for (int guard = 0; guard < 8; ++guard) {
         auto roots = scene->GetRootGameObjects();
         if (roots.empty()) break;
         for (GameObject* root : roots) DestroyHierarchy(root);
         scene->Compact();
     }
+    EndTeardown();
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) return;
     const bool wasActive = scene == activeScene_;
@@ -133,7 +141,7 @@ void World::OnComponentAdded(GameObject* object, Component* component, bool deli
         component->SetAwoken();
         Guard("Awake", component, [&] { component->Awake(); });
     }
-    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->enabled() && !b->IsGone()) DeliverEnable(b);
+    if (auto* b = TypeMatch::Cast<Behaviour>(component); b && b->enabled() && !b->IsGone()) DeliverEnable(b);
 }
 
 void World::Activate(const std::vector<GameObject*>& objects) {
@@ -158,7 +166,7 @@ void World::Activate(const std::vector<GameObject*>& objects) {
             c->SetAwoken();
             Guard("Awake", c, [&] { c->Awake(); });
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled() && !b->IsGone() && !b->IsEnableDelivered() &&
+        if (auto* b = TypeMatch::Cast<Behaviour>(c); b && b->enabled() && !b->IsGone() && !b->IsEnableDelivered() &&
                                                    b->gameObject()->activeInHierarchy())
             DeliverEnable(b);
     }
@@ -223,11 +231,13 @@ void World::OnSetActive(GameObject* object, bool value) {
     SetHierarchyActive(object, parentActive, changed);
     if (changed.empty()) return;
     if (value) {
+        for (GameObject* go : changed)
+            for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnActivating(*go);
         Activate(changed);
     } else {
         for (GameObject* go : changed) {
             for (const auto& c : go->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (auto* b = TypeMatch::Cast<Behaviour>(c.get())) {
                     DeliverDisable(b);
                     routines_->StopAllFor(b);
                 }
@@ -263,29 +273,47 @@ void World::DestroyNow(Object* object) {
 void World::ForgetComponent(Component* c) {
     if (c->IsGone()) return;
     c->SetGone();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = TypeMatch::Cast<Behaviour>(c)) {
         routines_->StopAllFor(b);
         invoker_->CancelAllFor(b);
     }
-    auto it = index_.begin();
-    for (; it != index_.end(); ++it) {
-        auto& items = it->second.items;
-        auto pos = std::find(items.begin(), items.end(), c);
-        if (pos != items.end()) {
-            *pos = nullptr;
-            ++it->second.holes;
+    // The type index drops gone components before any of them is freed.
+    indexHoldsGone_ = true;
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnComponentRemoved(*c);
+}
+
+void World::DropGoneFromIndex() {
+    if (!indexHoldsGone_) return;
+    indexHoldsGone_ = false;
+    for (auto& [type, list] : index_) std::erase_if(list.items, [](const Component* c) { return c->IsGone(); });
+}
+
+void World::EndTeardown() {
+    if (--teardownDepth_ > 0) return;
+    if (phaseListsHoldGone_) {
+        phaseListsHoldGone_ = false;
+        for (PhaseList* list : {&update_, &lateUpdate_, &fixedUpdate_}) {
+            auto gone = [](const ListEntry& e) { return e.behaviour && e.behaviour->IsGone(); };
+            std::erase_if(list->entries, gone);
+            std::erase_if(list->pending, gone);
         }
     }
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnComponentRemoved(*c);
+    DropGoneFromIndex();
+    // In the order they were laid to rest (each hierarchy deepest first); a destructor may start
+    // another teardown.
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    for (auto& go : dead) go.reset();
 }
 
 void World::DestroyComponent(Component* c) {
     if (c->IsGone()) return;
     GameObject* go = c->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DeliverDisable(b);
+    if (auto* b = TypeMatch::Cast<Behaviour>(c)) DeliverDisable(b);
     if (c->IsAwoken()) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnObjectDestroyed(*c);
     ForgetComponent(c);
+    DropGoneFromIndex();
     c->InvalidateHandle();
     // Phase lists may still hold it: drop those entries now.
     for (PhaseList* list : {&update_, &lateUpdate_, &fixedUpdate_}) {
@@ -299,6 +327,7 @@ void World::DestroyComponent(Component* c) {
 
 void World::DestroyHierarchy(GameObject* root) {
     if (!root || root->Life()->object == nullptr) return;
+    BeginTeardown();
     std::vector<GameObject*> all;
     root->ForEachInHierarchy([&](GameObject* go) { all.push_back(go); });
     for (GameObject* go : all) go->Life()->destroyRequested = true;
@@ -306,7 +335,7 @@ void World::DestroyHierarchy(GameObject* root) {
     for (GameObject* go : all) {
         if (!go->activeInHierarchy()) continue;
         for (const auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) DeliverDisable(b);
+            if (auto* b = TypeMatch::Cast<Behaviour>(c.get())) DeliverDisable(b);
     }
     for (GameObject* go : all)
         for (const auto& c : go->components())
@@ -321,26 +350,20 @@ void World::DestroyHierarchy(GameObject* root) {
     bool hadBehaviours = false;
     for (GameObject* go : all)
         for (const auto& c : go->components()) {
-            hadBehaviours |= dynamic_cast<Behaviour*>(c.get()) != nullptr;
+            hadBehaviours |= TypeMatch::Cast<Behaviour>(c.get()) != nullptr;
             ForgetComponent(c.get());
         }
-    if (hadBehaviours) {
-        for (PhaseList* list : {&update_, &lateUpdate_, &fixedUpdate_}) {
-            auto pred = [](const ListEntry& e) { return e.behaviour->IsGone(); };
-            list->entries.erase(std::remove_if(list->entries.begin(), list->entries.end(), pred), list->entries.end());
-            list->pending.erase(std::remove_if(list->pending.begin(), list->pending.end(), pred), list->pending.end());
-        }
-    }
+    phaseListsHoldGone_ |= hadBehaviours;
     for (GameObject* go : all) go->InvalidateAll();
     root->transform()->UnlinkFromParent();
-    // Free deepest first so children never outlive the links to their parent.
+    // Unlinked deepest first; freed when the teardown ends, children before their parents.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* go = *it;
         go->transform()->DetachChildrenRaw();
         Scene* s = go->scene();
-        auto owned = s ? s->Release(go) : nullptr;
-        owned.reset();
+        if (auto owned = s ? s->Release(go) : nullptr) graveyard_.push_back(std::move(owned));
     }
+    EndTeardown();
 }
 
 void World::ProcessDestroys() {
@@ -358,8 +381,10 @@ void World::ProcessDestroys() {
     for (int guard = 0; guard < 16 && !destroyQueue_.empty(); ++guard) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
+        BeginTeardown();
         for (auto& h : batch)
             if (Object* o = h.get()) DestroyNow(o);
+        EndTeardown();
     }
     for (auto& s : scenes_) s->Compact();
 }
@@ -371,11 +396,11 @@ void World::IndexComponent(Component* component) {
         if (list.match(component)) list.items.push_back(component);
 }
 
-const std::vector<Component*>& World::IndexFor(const std::type_info& type, std::function<bool(Component*)> match) {
+const std::vector<Component*>& World::IndexFor(const std::type_info& type, bool (*match)(Component*)) {
     auto it = index_.find(std::type_index(type));
     if (it == index_.end()) {
         TypeIndexList list;
-        list.match = std::move(match);
+        list.match = match;
         for (auto& s : scenes_)
             for (auto& go : s->objects())
                 if (go)
@@ -383,12 +408,7 @@ const std::vector<Component*>& World::IndexFor(const std::type_info& type, std::
                         if (!c->IsGone() && list.match(c.get())) list.items.push_back(c.get());
         it = index_.emplace(std::type_index(type), std::move(list)).first;
     }
-    auto& list = it->second;
-    if (list.holes > 16 && list.holes * 4 > list.items.size()) {
-        std::erase(list.items, nullptr);
-        list.holes = 0;
-    }
-    return list.items;
+    return it->second.items;
 }
 
 std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
@@ -409,7 +429,7 @@ void World::SendToAll(const char* where, const std::function<void(Behaviour*)>& 
         for (auto& go : s->objects())
             if (go && go->activeInHierarchy())
                 for (auto& c : go->components())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsEnableDelivered())
+                    if (auto* b = TypeMatch::Cast<Behaviour>(c.get()); b && b->IsEnableDelivered())
                         targets.emplace_back(OrderOf(b), Ptr<Behaviour>(b));
     std::stable_sort(targets.begin(), targets.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [order, h] : targets)

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeMatch.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -64,20 +65,22 @@ public:
     // Finds: first live component of type T on an active object among the loaded scenes.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) {
-        const auto& list = IndexFor(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-        for (Component* c : list)
-            if (c && (c->gameObject()->activeInHierarchy() || (includeInactive && !c->gameObject()->scene()->isHidden())))
-                return dynamic_cast<T*>(c);
+        for (Component* c : IndexFor<T>())
+            if (Findable(c, includeInactive)) return TypeMatch::Cast<T>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        const auto& list = IndexFor(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-        for (Component* c : list)
-            if (c && (c->gameObject()->activeInHierarchy() || (includeInactive && !c->gameObject()->scene()->isHidden())))
-                out.push_back(dynamic_cast<T*>(c));
+        FindObjectsOfType(out, includeInactive);
         return out;
+    }
+    // The same into a list the caller keeps (cleared first), so a frame's finds need no fresh buffer.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        for (Component* c : IndexFor<T>())
+            if (Findable(c, includeInactive)) out.push_back(TypeMatch::Cast<T>(c));
     }
     std::vector<GameObject*> AllGameObjects(bool includeInactive) const;
 
@@ -94,10 +97,17 @@ public:
         systems_.push_back(std::move(owned));
         return raw;
     }
+    // Found once by type, then by the type's slot.
     template <class T>
     T* GetSystem() const {
+        static const size_t slot = NextSystemSlot();
+        if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<T*>(systemBySlot_[slot]);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (systemBySlot_.size() <= slot) systemBySlot_.resize(slot + 1, nullptr);
+                systemBySlot_[slot] = static_cast<void*>(t);
+                return t;
+            }
         return nullptr;
     }
 
@@ -136,9 +146,8 @@ private:
         double due;
     };
     struct TypeIndexList {
-        std::function<bool(Component*)> match;
+        bool (*match)(Component*) = nullptr;
         std::vector<Component*> items;
-        size_t holes = 0;
     };
 
     void RunStarts();
@@ -152,8 +161,22 @@ private:
     void DestroyHierarchy(GameObject* object);
     void DestroyComponent(Component* component);
     void ForgetComponent(Component* component);
+    // Destroys run inside a teardown: gone components leave the lists and their objects are freed
+    // once, when the outermost teardown ends.
+    void BeginTeardown() { ++teardownDepth_; }
+    void EndTeardown();
+    void DropGoneFromIndex();
     void IndexComponent(Component* component);
-    const std::vector<Component*>& IndexFor(const std::type_info& type, std::function<bool(Component*)> match);
+    template <class T>
+    const std::vector<Component*>& IndexFor() {
+        return IndexFor(typeid(T), [](Component* c) { return TypeMatch::Cast<T>(c) != nullptr; });
+    }
+    const std::vector<Component*>& IndexFor(const std::type_info& type, bool (*match)(Component*));
+    static bool Findable(const Component* c, bool includeInactive) {
+        return c && !c->IsGone() &&
+               (c->gameObject()->activeInHierarchy() || (includeInactive && !c->gameObject()->scene()->isHidden()));
+    }
+    static size_t NextSystemSlot();
     void SendToAll(const char* where, const std::function<void(Behaviour*)>& f);
     int OrderOf(const Component* component) const;
 
@@ -163,6 +186,7 @@ private:
     Scene* templateScene_ = nullptr;
     int nextSceneHandle_ = 1;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    mutable std::vector<void*> systemBySlot_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Invoker> invoker_;
 
@@ -174,6 +198,11 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::function<void()>> endOfFrameWork_;
     std::unordered_map<std::type_index, TypeIndexList> index_;
+    // Objects destroyed in the current teardown, freed when it ends (deepest first).
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    int teardownDepth_ = 0;
+    bool phaseListsHoldGone_ = false;
+    bool indexHoldsGone_ = false;
     int creatingDepth_ = 0;
     int callbackErrors_ = 0;
     double fixedAccumulator_ = 0;

@@ -18,6 +18,9 @@ public:
     virtual void EndOfFrame() {}
     // An object is about to go away (after its destroy callbacks, before its handles turn null).
     virtual void OnObjectDestroyed(Object& /*object*/) {}
+    // An object's hierarchy is coming to life: active in hierarchy already, before its Awake and
+    // OnEnable callbacks.
+    virtual void OnActivating(GameObject& /*object*/) {}
     // Activity of an object's hierarchy changed (after the enable or disable callbacks).
     virtual void OnActiveChanged(GameObject& /*object*/, bool /*active*/) {}
     virtual void OnComponentAdded(Component& /*component*/) {}

@@ -205,6 +205,40 @@ void ForEachCollider(const btCollisionObject* o, F&& f) {
 
 // ---------------------------------------------------------------- lifetime
 
+namespace {
+
+// Two colliders touching in this step, the one with the lower instance id first; its contact points
+// are in the buffers' point list `points`.
+struct Touch {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    size_t points;  // normals point towards a
+};
+
+enum class ContactKind { Enter, Stay, Exit };
+
+struct ContactEvent {
+    uint64_t key;
+    ContactKind kind;
+    bool trigger;
+    Ptr<Collider> a, b;
+    const std::vector<ContactPoint>* contacts;  // null for an exit
+};
+
+}  // namespace
+
+struct PhysicsWorld::ContactBuffers {
+    std::vector<Touch> touches;
+    // Point lists by touch; the lists keep their room from step to step.
+    std::vector<std::vector<ContactPoint>> points;
+    std::vector<ContactEvent> events;
+    std::vector<PairState> nextPairs;
+    std::vector<Ptr<Behaviour>> receivers;
+    Collision collision;
+};
+
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(config_.get(), this)),
@@ -326,8 +360,8 @@ void PhysicsWorld::OnObjectDestroyed(Object& object) {
 
 void PhysicsWorld::PurgePairs(const Collider& c) {
     const auto id = static_cast<uint32_t>(c.GetInstanceID());
-    std::erase_if(pairs_, [&](const auto& entry) {
-        return static_cast<uint32_t>(entry.first >> 32) == id || static_cast<uint32_t>(entry.first) == id;
+    std::erase_if(pairs_, [&](const PairState& entry) {
+        return static_cast<uint32_t>(entry.key >> 32) == id || static_cast<uint32_t>(entry.key) == id;
     });
 }
 
@@ -723,89 +757,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 namespace {
 
-// Two colliders touching in this step, the one with the lower instance id first.
-struct Touch {
-    Collider* a;
-    Collider* b;
-    bool trigger;
-    std::vector<ContactPoint> contacts;  // normals point towards a
-};
-
-enum class ContactKind { Enter, Stay, Exit };
-
-struct ContactEvent {
-    uint64_t key;
-    ContactKind kind;
-    bool trigger;
-    Ptr<Collider> a, b;
-    std::vector<ContactPoint> contacts;
-};
-
 // The collider a contact point's part index names on a tag (a body's parts or a lone collider).
 Collider* PartOf(const PhysicsTag* t, int index) {
     if (t->collider) return t->collider;
     const auto& parts = t->body->physicsRecord().builtParts;
     if (index >= 0 && index < static_cast<int>(parts.size())) return parts[static_cast<size_t>(index)];
     return parts.size() == 1 ? parts[0] : nullptr;
-}
-
-// Every pair touching now, by pair key, from the narrow phase's manifolds.
-std::unordered_map<uint64_t, Touch> TouchingPairs(btCollisionDispatcher& dispatcher) {
-    std::unordered_map<uint64_t, Touch> found;
-    const int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
-        if (points == 0) continue;
-        const PhysicsTag* t0 = TagOf(m->getBody0());
-        const PhysicsTag* t1 = TagOf(m->getBody1());
-        for (int j = 0; j < points; ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* c0 = PartOf(t0, pt.m_index0);
-            Collider* c1 = PartOf(t1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            const bool trigger = c0->physicsRecord().trigger || c1->physicsRecord().trigger;
-            if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
-            const uint64_t key = PairKey(c0, c1);
-            auto [it, inserted] = found.try_emplace(key, Touch{nullptr, nullptr, trigger, {}});
-            Touch& f = it->second;
-            if (inserted) {
-                const bool c0First = c0->GetInstanceID() < c1->GetInstanceID();
-                f.a = c0First ? c0 : c1;
-                f.b = c0First ? c1 : c0;
-            }
-            if (trigger) continue;
-            ContactPoint cp;
-            cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from c1 towards c0
-            cp.normal = f.a == c0 ? normalOnB : -normalOnB;
-            cp.separation = pt.getDistance();
-            f.contacts.push_back(cp);
-        }
-    }
-    return found;
-}
-
-// Enter or stay for the pairs touching now, exit for last step's pairs that no longer are, by key;
-// `previous` becomes the pairs touching now.
-template <class Pairs>
-std::vector<ContactEvent> ContactEvents(std::unordered_map<uint64_t, Touch>& found, Pairs& previous) {
-    std::vector<ContactEvent> events;
-    events.reserve(found.size() + previous.size());
-    for (auto& [key, f] : found) {
-        auto prev = previous.find(key);
-        const bool stay = prev != previous.end() && prev->second.trigger == f.trigger;
-        events.push_back({key, stay ? ContactKind::Stay : ContactKind::Enter, f.trigger, Ptr<Collider>(f.a),
-                          Ptr<Collider>(f.b), std::move(f.contacts)});
-    }
-    for (auto& [key, p] : previous)
-        if (!found.contains(key)) events.push_back({key, ContactKind::Exit, p.trigger, p.a, p.b, {}});
-    std::sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
-
-    previous.clear();
-    for (const ContactEvent& e : events)
-        if (e.kind != ContactKind::Exit) previous[e.key] = {e.a, e.b, e.trigger};
-    return events;
 }
 
 bool Live(const Ptr<Collider>& c) { return c && c->physicsRecord().registryIndex >= 0; }
@@ -823,7 +780,7 @@ void CollectReceivers(Collider* self, std::vector<Ptr<Behaviour>>& receivers) {
     receivers.clear();
     auto add = [&](GameObject* go) {
         for (const auto& comp : go->components())
-            if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && !dynamic_cast<Collider*>(beh))
+            if (auto* beh = TypeMatch::Cast<Behaviour>(comp.get()); beh && !TypeMatch::Cast<Collider>(comp.get()))
                 receivers.emplace_back(beh);
     };
     add(self->gameObject());
@@ -847,23 +804,24 @@ void SendTrigger(World& world, const ContactEvent& e, Collider* other, const std
 }
 
 // `side` 0 tells a about b, 1 tells b about a (normals flipped).
+// `col` is the step's reused collision record.
 void SendCollision(World& world, const ContactEvent& e, int side, Collider* self, Collider* other,
-                   const std::vector<Ptr<Behaviour>>& receivers) {
+                   const std::vector<Ptr<Behaviour>>& receivers, Collision& col) {
     static constexpr const char* kNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    Collision col;
     Rigidbody* otherBody = other->physicsRecord().body;
     col.collider = other;
     col.rigidbody = otherBody;
     col.gameObject = other->gameObject();
     col.transform = otherBody ? otherBody->transform() : other->transform();
     col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-    col.contacts.reserve(e.contacts.size());
-    for (ContactPoint cp : e.contacts) {
-        if (side == 1) cp.normal = -cp.normal;
-        cp.thisCollider = self;
-        cp.otherCollider = other;
-        col.contacts.push_back(cp);
-    }
+    col.contacts.clear();
+    if (e.contacts)
+        for (ContactPoint cp : *e.contacts) {
+            if (side == 1) cp.normal = -cp.normal;
+            cp.thisCollider = self;
+            cp.otherCollider = other;
+            col.contacts.push_back(cp);
+        }
     for (const auto& h : receivers) {
         Behaviour* beh = h.get();
         if (!beh || !ReceivesContacts(*beh) || !Live(e.a) || !Live(e.b)) continue;
@@ -877,26 +835,101 @@ void SendCollision(World& world, const ContactEvent& e, int side, Collider* self
 
 }  // namespace
 
-void PhysicsWorld::GatherAndSendEvents() {
-    auto found = TouchingPairs(*dispatcher_);
-    const std::vector<ContactEvent> events = ContactEvents(found, pairs_);
-
-    World* world = World::Current();
-    if (!world) return;
-    std::vector<Ptr<Behaviour>> receivers;
-    for (const ContactEvent& e : events) {
-        for (int side = 0; side < 2; ++side) {
-            if (!Live(e.a) || !Live(e.b)) break;
-            Collider* self = side == 0 ? e.a.get() : e.b.get();
-            Collider* other = side == 0 ? e.b.get() : e.a.get();
-            CollectReceivers(self, receivers);
-            if (receivers.empty()) continue;
-            if (e.trigger)
-                SendTrigger(*world, e, other, receivers);
-            else
-                SendCollision(*world, e, side, self, other, receivers);
+void PhysicsWorld::GatherTouches(ContactBuffers& buf) const {
+    buf.touches.clear();
+    size_t lists = 0;
+    const int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int count = m->getNumContacts();
+        if (count == 0) continue;
+        const PhysicsTag* t0 = TagOf(m->getBody0());
+        const PhysicsTag* t1 = TagOf(m->getBody1());
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            Collider* c0 = PartOf(t0, pt.m_index0);
+            Collider* c1 = PartOf(t1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->physicsRecord().trigger || c1->physicsRecord().trigger;
+            if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
+            const uint64_t key = PairKey(c0, c1);
+            // Few pairs touch at once: the latest first, as a manifold's points share their pair.
+            auto found = std::find_if(buf.touches.rbegin(), buf.touches.rend(), [key](const Touch& t) { return t.key == key; });
+            Touch* f = found == buf.touches.rend() ? nullptr : &*found;
+            if (!f) {
+                if (lists == buf.points.size()) buf.points.emplace_back();
+                buf.points[lists].clear();
+                const bool c0First = c0->GetInstanceID() < c1->GetInstanceID();
+                f = &buf.touches.emplace_back(Touch{key, c0First ? c0 : c1, c0First ? c1 : c0, trigger, lists++});
+            }
+            if (trigger) continue;
+            ContactPoint cp;
+            cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from c1 towards c0
+            cp.normal = f->a == c0 ? normalOnB : -normalOnB;
+            cp.separation = pt.getDistance();
+            buf.points[f->points].push_back(cp);
         }
     }
+}
+
+void PhysicsWorld::GatherAndSendEvents() {
+    // Taken for this step and handed back after (a callback that steps the world again gets fresh ones).
+    std::unique_ptr<ContactBuffers> held = std::move(contactBuffers_);
+    if (!held) held = std::make_unique<ContactBuffers>();
+    ContactBuffers& buf = *held;
+    GatherTouches(buf);
+
+    // Enter or stay for the pairs touching now, exit for last step's pairs that no longer are, by key;
+    // the pairs touching now are kept for the next step.
+    std::sort(buf.touches.begin(), buf.touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    buf.events.clear();
+    size_t i = 0, j = 0;
+    while (i < buf.touches.size() || j < pairs_.size()) {
+        const bool fromTouch = j == pairs_.size() || (i < buf.touches.size() && buf.touches[i].key <= pairs_[j].key);
+        if (fromTouch) {
+            const Touch& t = buf.touches[i];
+            const bool known = j < pairs_.size() && pairs_[j].key == t.key;
+            const bool stay = known && pairs_[j].trigger == t.trigger;
+            buf.events.push_back({t.key, stay ? ContactKind::Stay : ContactKind::Enter, t.trigger, Ptr<Collider>(t.a),
+                                  Ptr<Collider>(t.b), &buf.points[t.points]});
+            ++i;
+            if (known) ++j;
+        } else {
+            const PairState& p = pairs_[j++];
+            buf.events.push_back({p.key, ContactKind::Exit, p.trigger, p.a, p.b, nullptr});
+        }
+    }
+    buf.nextPairs.clear();
+    for (const ContactEvent& e : buf.events)
+        if (e.kind != ContactKind::Exit) buf.nextPairs.push_back({e.key, e.a, e.b, e.trigger});
+    std::swap(pairs_, buf.nextPairs);
+
+    if (World* world = World::Current()) {
+        for (const ContactEvent& e : buf.events) {
+            for (int side = 0; side < 2; ++side) {
+                if (!Live(e.a) || !Live(e.b)) break;
+                Collider* self = side == 0 ? e.a.get() : e.b.get();
+                Collider* other = side == 0 ? e.b.get() : e.a.get();
+                CollectReceivers(self, buf.receivers);
+                if (buf.receivers.empty()) continue;
+                if (e.trigger)
+                    SendTrigger(*world, e, other, buf.receivers);
+                else
+                    SendCollision(*world, e, side, self, other, buf.receivers, buf.collision);
+            }
+        }
+    }
+    // Nothing of this step stays held in the buffers (they keep their room).
+    buf.events.clear();
+    buf.receivers.clear();
+    buf.nextPairs.clear();
+    buf.collision.collider = nullptr;
+    buf.collision.rigidbody = nullptr;
+    buf.collision.gameObject = nullptr;
+    buf.collision.transform = nullptr;
+    buf.collision.contacts.clear();
+    contactBuffers_ = std::move(held);
 }
 
 // ---------------------------------------------------------------- settings

@@ -75,17 +75,14 @@ public:
 
 
 private:
+    // A pair touching at the last step.
     struct PairState {
+        uint64_t key = 0;
         Ptr<Collider> a, b;
         bool trigger = false;
     };
-    struct CurrentPair {
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-        bool trigger = false;
-        std::vector<ContactPoint>* contacts = nullptr;
-        size_t firstContact = 0, contactCount = 0;
-    };
+    // What a step's contact events are gathered in, kept from step to step (cpp).
+    struct ContactBuffers;
 
     void SyncAll();
     // Colliders and bodies switched on since the last step are brought up to date before a query, so
@@ -103,6 +100,7 @@ private:
     void RefreshPartShapes(Rigidbody& body);
     void WakeOverlapping(Vector3 min, Vector3 max);
     void PurgePairs(const Collider& collider);
+    void GatherTouches(ContactBuffers& buffers) const;
     void GatherAndSendEvents();
     bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction q) const;
 
@@ -117,7 +115,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> fresh_;
     std::vector<Rigidbody*> freshBodies_;
-    std::unordered_map<uint64_t, PairState> pairs_;
+    // By pair key, lowest first.
+    std::vector<PairState> pairs_;
+    std::unique_ptr<ContactBuffers> contactBuffers_;
     unsigned attachEpoch_ = 1;
 
     Vector3 gravity_{0, -9.81f, 0};

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -67,6 +68,16 @@ public:
 private:
     std::vector<PersistentCall> calls_;
     Event<Args...> runtime_;
+};
+
+// A copy keeps the designer calls (targets remapped), not the run-time listeners.
+template <class... Args>
+struct FieldCopier<DesignerEvent<Args...>> {
+    static void Copy(const DesignerEvent<Args...>& from, DesignerEvent<Args...>& to, CopyContext& ctx) {
+        auto& calls = to.persistentCalls();
+        calls = from.persistentCalls();
+        for (auto& call : calls) call.target = ctx.Map(call.target.get());
+    }
 };
 
 // Scene form: [{"target": {"ref": id}, "method": "Name", "argument": value}, ...]. The method is looked

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
         f.write = [member](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(static_cast<const T*>(obj)->*member, ctx);
         };
+        f.copy = [member](const void* from, void* to, CopyContext& ctx) {
+            FieldCopier<V>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, ctx);
+        };
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -56,6 +60,11 @@ public:
         };
         f.write = [get](const void* obj, SaveContext& ctx) -> Json {
             return FieldCodec<V>::Write(get(*static_cast<const T*>(obj)), ctx);
+        };
+        f.copy = [get, set](const void* from, void* to, CopyContext& ctx) {
+            V v{};
+            FieldCopier<V>::Copy(get(*static_cast<const T*>(from)), v, ctx);
+            set(*static_cast<T*>(to), v);
         };
         info_.fields.push_back(std::move(f));
         return *this;

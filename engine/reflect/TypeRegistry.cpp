@@ -183,6 +183,12 @@ bool ReadRecordFields(const TypeInfo& info, void* record, const Json& value, Loa
     return true;
 }
 
+bool CopyRecordFields(const TypeInfo& info, const void* from, void* to, CopyContext& ctx) {
+    for (const FieldInfo* f : info.AllFields())
+        if (f->copy) f->copy(from, to, ctx);
+    return true;
+}
+
 Json WriteRecordFields(const TypeInfo& info, const void* record, SaveContext& ctx) {
     Json out = Json::object();
     for (const FieldInfo* f : info.AllFields()) out.emplace(f->name, f->write(record, ctx));

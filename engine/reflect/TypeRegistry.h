@@ -16,6 +16,7 @@ namespace engine {
 class Object;
 class LoadContext;
 class SaveContext;
+class CopyContext;
 
 
 // One designer field: read from and written to JSON through its codec.
@@ -24,6 +25,8 @@ struct FieldInfo {
     // Reads `value` into the field of `object`; returns false (and fills `error`) when the value cannot be used.
     std::function<bool(void* object, const Json& value, LoadContext& ctx, std::string& error)> read;
     std::function<Json(const void* object, SaveContext& ctx)> write;
+    // Copies the field from an original to its copy (Instantiate), references remapped.
+    std::function<void(const void* from, void* to, CopyContext& ctx)> copy;
     // Method to call after the field is set from tools; empty: none.
     std::string onValueChanged;
 };

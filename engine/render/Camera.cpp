@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/SmallSort.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/input/Screen.h"
@@ -115,12 +116,17 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    World* world = World::Current();
-    if (!world) return out;
-    for (Camera* c : world->FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    allCameras(out);
     return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
+    World* world = World::Current();
+    if (!world) return;
+    world->FindObjectsOfType(out);
+    std::erase_if(out, [](const Camera* c) { return !c->enabled(); });
+    StableSortSmall(out, [](const Camera* c) { return c->depth; });
 }
 
 ISLE_TYPE(Camera) {

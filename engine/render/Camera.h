@@ -61,6 +61,8 @@ public:
     static Camera* main();
     // Enabled cameras of active objects, by depth (then scene order).
     static std::vector<Camera*> allCameras();
+    // The same into a list the caller keeps.
+    static void allCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
 private:

@@ -28,51 +28,58 @@ void RenderSystem::BeginFrame() {
 void RenderSystem::AfterDelayedCalls() {
     World* world = World::Current();
     const float dt = Time::deltaTime();
-    for (Animator* a : world->FindObjectsOfType<Animator>()) {
+    world->FindObjectsOfType(animators_);
+    for (Animator* a : animators_) {
         Ptr<Animator> animator(a);
         if (animator && animator->isActiveAndEnabled())
             world->Guard("Animator", a, [&] { animator->Step(dt); });
     }
-    for (Animation* a : world->FindObjectsOfType<Animation>())
+    world->FindObjectsOfType(animations_);
+    for (Animation* a : animations_)
         if (a->isActiveAndEnabled()) a->Step(dt);
+}
+
+void RenderSystem::SendToBehaviours(GameObject& object, const char* where, void (Behaviour::*fn)()) {
+    World* world = World::Current();
+    // Handles first: a callback may add or destroy components.
+    targets_.clear();
+    for (const auto& c : object.components())
+        if (auto* b = TypeMatch::Cast<Behaviour>(c.get())) targets_.emplace_back(b);
+    for (const auto& target : targets_)
+        if (Behaviour* b = target.get(); b && b->isActiveAndEnabled()) world->Guard(where, b, [&] { (b->*fn)(); });
+    targets_.clear();
 }
 
 void RenderSystem::Render() {
     World* world = World::Current();
     const float dt = Time::deltaTime();
-    for (ParticleSystem* ps : world->FindObjectsOfType<ParticleSystem>())
+    world->FindObjectsOfType(particles_);
+    for (ParticleSystem* ps : particles_)
         if (ps->isActiveAndEnabled()) ps->Step(dt);
 
     UpdateVisibility();
 
-    for (Camera* c : Camera::allCameras()) {
-        Ptr<Camera> camera(c);
-        auto send = [&](const char* where, void (Behaviour::*fn)()) {
-            if (!camera) return;
-            for (Behaviour* b : camera->gameObject()->GetComponents<Behaviour>()) {
-                Ptr<Behaviour> target(b);
-                if (target && target->isActiveAndEnabled()) world->Guard(where, b, [&] { (target.get()->*fn)(); });
-            }
-        };
-        send("OnPreRender", &Behaviour::OnPreRender);
-        send("OnPostRender", &Behaviour::OnPostRender);
+    Camera::allCameras(cameras_);
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+        Ptr<Camera> camera(cameras_[i]);
+        if (camera) SendToBehaviours(*camera->gameObject(), "OnPreRender", &Behaviour::OnPreRender);
+        if (camera) SendToBehaviours(*camera->gameObject(), "OnPostRender", &Behaviour::OnPostRender);
     }
     ++renderedFrames_;
 }
 
 void RenderSystem::UpdateVisibility() {
     World* world = World::Current();
-    struct View {
-        std::array<Plane, 6> planes;
-        int mask;
-    };
-    std::vector<View> views;
-    for (Camera* c : Camera::allCameras())
-        if (c->isActiveAndEnabled()) views.push_back({GeometryUtility::CalculateFrustumPlanes(*c), c->cullingMask});
+    const unsigned pass = ++pass_;
+    Camera::allCameras(cameras_);
+    views_.clear();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) views_.push_back({GeometryUtility::CalculateFrustumPlanes(*c), c->cullingMask});
 
     auto notify = [&](Renderer* r, bool visible) {
         Ptr<GameObject> owner(r->gameObject());
-        for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) {
+        std::vector<Behaviour*> behaviours = r->gameObject()->GetComponents<Behaviour>();
+        for (Behaviour* b : behaviours) {
             Ptr<Behaviour> target(b);
             if (!target || !owner) continue;
             if (visible)
@@ -82,38 +89,48 @@ void RenderSystem::UpdateVisibility() {
         }
     };
 
-    std::vector<Ptr<Renderer>> nowVisible;
-    std::vector<Renderer*> changed;
-    for (Renderer* r : world->FindObjectsOfType<Renderer>()) {
+    nowVisible_.clear();
+    changed_.clear();
+    world->FindObjectsOfType(renderers_);
+    for (Renderer* r : renderers_) {
         bool seen = false;
         if (r->enabled()) {
             const Bounds b = r->bounds();
             const int layerBit = 1 << r->gameObject()->layer();
-            for (const auto& v : views)
+            for (const auto& v : views_)
                 if ((v.mask & layerBit) && GeometryUtility::TestPlanesAABB(v.planes, b)) {
                     seen = true;
                     break;
                 }
         }
-        if (seen) nowVisible.emplace_back(r);
-        if (seen != r->isVisible()) changed.push_back(r);
+        if (seen) {
+            nowVisible_.emplace_back(r);
+            r->seenPass = pass;
+        }
+        if (seen != r->isVisible()) {
+            changed_.push_back(r);
+            r->changedPass = pass;
+        }
     }
     // Renderers seen last frame that are now switched off, inactive or outside every scene query.
     for (const auto& p : visible_)
-        if (Renderer* r = p.get(); r && r->isVisible() &&
-            std::none_of(nowVisible.begin(), nowVisible.end(), [&](const Ptr<Renderer>& n) { return n.get() == r; }) &&
-            std::find(changed.begin(), changed.end(), r) == changed.end())
-            changed.push_back(r);
-    visible_ = std::move(nowVisible);
+        if (Renderer* r = p.get(); r && r->isVisible() && r->seenPass != pass && r->changedPass != pass) {
+            changed_.push_back(r);
+            r->changedPass = pass;
+        }
+    std::swap(visible_, nowVisible_);
+    nowVisible_.clear();
+    if (changed_.empty()) return;
 
-    std::vector<Ptr<Renderer>> handles(changed.begin(), changed.end());
-    for (const auto& h : handles) {
+    handles_.assign(changed_.begin(), changed_.end());
+    for (const auto& h : handles_) {
         Renderer* r = h.get();
         if (!r) continue;
-        const bool seen = std::any_of(visible_.begin(), visible_.end(), [&](const Ptr<Renderer>& n) { return n.get() == r; });
+        const bool seen = r->seenPass == pass;
         r->SetVisibleRaw(seen);
         notify(r, seen);
     }
+    handles_.clear();
 }
 
 }  // namespace engine

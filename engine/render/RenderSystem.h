@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <vector>
+
+#include "engine/math/Plane.h"
 
 #include "engine/core/Ptr.h"
 #include "engine/core/WorldSystem.h"
@@ -8,6 +11,11 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class Animator;
+class Animation;
+class Camera;
+class ParticleSystem;
 
 // Drives the frame-bound parts of rendering:
 //  - AfterDelayedCalls (after Update, routines and delayed calls, before LateUpdate): animators and
@@ -35,7 +43,24 @@ public:
 
 private:
     void UpdateVisibility();
+    void SendToBehaviours(GameObject& object, const char* where, void (Behaviour::*fn)());
 
+    struct View {
+        std::array<Plane, 6> planes;
+        int mask;
+    };
+    // Kept from frame to frame, so a steady frame makes no fresh buffers.
+    std::vector<Animator*> animators_;
+    std::vector<Animation*> animations_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<Camera*> cameras_;
+    std::vector<View> views_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> changed_;
+    std::vector<Ptr<Renderer>> nowVisible_;
+    std::vector<Ptr<Renderer>> handles_;
+    std::vector<Ptr<Behaviour>> targets_;
+    unsigned pass_ = 0;
     std::vector<Ptr<Renderer>> visible_;
     std::vector<DrawCall> draws_;
     std::vector<DebugLine> debugLines_;

@@ -48,6 +48,9 @@ public:
 
     // Render system bookkeeping.
     void SetVisibleRaw(bool value) { visible_ = value; }
+    // The last visibility pass that saw it, and the last that listed it as changed.
+    unsigned seenPass = 0;
+    unsigned changedPass = 0;
 
     bool enabled_ = true;
 

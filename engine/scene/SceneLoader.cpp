@@ -366,14 +366,14 @@ private:
     std::string error_;
 };
 
+}  // namespace
+
 void ComputeActivity(GameObject* go, bool parentActive) {
     const bool now = parentActive && go->activeSelf();
     go->SetActiveInHierarchyRaw(now);
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) ComputeActivity(t->GetChild(i)->gameObject(), now);
 }
-
-}  // namespace
 
 SceneLoader::Result LoadDocument(const Json& document, const std::string& fileName, Scene* scene, Transform* parent,
                                  bool activate, const LiveObjects* live,

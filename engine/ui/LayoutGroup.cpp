@@ -11,8 +11,9 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    auto& out = children_;
+    out.clear();
     const Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
         GameObject* child = t->GetChild(i)->gameObject();
@@ -33,18 +34,21 @@ void LayoutGroup::PlaceChild(RectTransform& child, int axis, float pos, float si
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    auto children = LayoutChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    ordered_ = LayoutChildren();
+    if (reverseArrangement) std::reverse(ordered_.begin(), ordered_.end());
     const int main = IsVertical() ? 1 : 0;
-    LayoutMainAxis(children, main);
-    LayoutCrossAxis(children, 1 - main);
+    LayoutMainAxis(ordered_, main);
+    LayoutCrossAxis(ordered_, 1 - main);
 }
 
 void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTransform*>& children, int axis) {
     if (children.empty()) return;
     const float inner = InnerSize()[axis];
     const bool control = Controls(axis), expand = Expands(axis);
-    std::vector<float> sizes, flex;
+    auto& sizes = sizes_;
+    auto& flex = flex_;
+    sizes.clear();
+    flex.clear();
     float total = spacing * float(children.size() - 1), flexSum = 0;
     for (RectTransform* c : children) {
         const float size = control ? LayoutElement::PreferredSize(*c, axis) : (axis == 0 ? c->rect().width : c->rect().height);
@@ -56,7 +60,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTrans
     }
     float surplus = std::max(0.0f, inner - total);
     // Slots: each child's share of the line; the child sits in its slot by the alignment.
-    std::vector<float> slots = sizes;
+    auto& slots = slots_;
+    slots = sizes;
     if (surplus > 0 && control && flexSum > 0) {
         for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = slots[i] = sizes[i] + surplus * flex[i] / flexSum;
         surplus = 0;
@@ -85,7 +90,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutCrossAxis(const std::vector<RectTran
 }
 
 void GridLayoutGroup::SetLayout() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const Vector2 inner = InnerSize();
@@ -137,8 +142,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     auto walk = [](auto& self, GameObject* go) -> void {
         if (!go->activeInHierarchy()) return;
-        for (auto* group : go->GetComponents<LayoutGroup>())
-            if (group->enabled()) group->SetLayout();
+        for (const auto& c : go->components())
+            if (auto* group = TypeMatch::Cast<LayoutGroup>(c.get()); group && group->enabled()) group->SetLayout();
         for (int i = 0; i < go->ChildCount(); ++i) self(self, go->ChildObject(i));
     };
     walk(walk, root->gameObject());

@@ -26,14 +26,18 @@ public:
     virtual void SetLayout() = 0;
 
 protected:
-    // Active children with a RectTransform that take part in layout, in sibling order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Active children with a RectTransform that take part in layout, in sibling order (a list the
+    // group keeps, so a frame's layout needs no fresh buffer).
+    const std::vector<RectTransform*>& LayoutChildren() const;
     // The group's rectangle size minus padding.
     Vector2 InnerSize() const;
     float PaddingStart(int axis) const { return axis == 0 ? float(padding.left) : float(padding.top); }
     float Alignment(int axis) const { return AnchorFraction(childAlignment, axis); }
     // Places a child `pos` from the left (axis 0) or top (axis 1) edge of the group, with `size`.
     static void PlaceChild(RectTransform& child, int axis, float pos, float size);
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 // Lays children in a row (horizontal) or a column (vertical, top to bottom).
@@ -56,6 +60,9 @@ private:
     void LayoutCrossAxis(const std::vector<RectTransform*>& children, int axis);
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool Expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+
+    std::vector<RectTransform*> ordered_;
+    std::vector<float> sizes_, flex_, slots_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

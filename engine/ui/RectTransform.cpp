@@ -11,8 +11,17 @@
 namespace engine {
 
 RectTransform* RectTransform::parentRectTransform() const {
-    Transform* p = transform() ? transform()->parent() : nullptr;
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* t = transform();
+    if (!t) return nullptr;
+    // A parent without a RectTransform may get one later, so only a found one is kept.
+    if (parentKnown_ && parentVersion_ == t->parentVersion())
+        if (RectTransform* known = parentRect_.get()) return known;
+    Transform* p = t->parent();
+    RectTransform* found = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentRect_ = found;
+    parentVersion_ = t->parentVersion();
+    parentKnown_ = found != nullptr;
+    return found;
 }
 
 Rect RectTransform::parentRect() const {
@@ -20,15 +29,15 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect::zero();
 }
 
-Rect RectTransform::rect() const {
-    const Rect pr = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
     const Vector2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                        pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::ComputeLocalPosition() const {
-    const Rect pr = parentRect();
+Vector2 RectTransform::ComputeLocalPosition(const Rect& pr) const {
     const Vector2 ref{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
                       anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {pr.x + pr.width * ref.x + anchoredPosition.x, pr.y + pr.height * ref.y + anchoredPosition.y};
@@ -83,7 +92,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     return corners;
 }
 
-void RectTransform::SyncSelf() {
+void RectTransform::SyncSelf() { SyncSelfIn(parentRect()); }
+
+void RectTransform::SyncSelfIn(const Rect& parent) {
     Transform* t = transform();
     if (!t) return;
     if (auto* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
@@ -94,7 +105,7 @@ void RectTransform::SyncSelf() {
     // Someone moved the Transform since the last write: carry that into the anchored position.
     if (hasWritten_ && (local.x != written_.x || local.y != written_.y))
         anchoredPosition += Vector2(local.x - written_.x, local.y - written_.y);
-    const Vector2 p = ComputeLocalPosition();
+    const Vector2 p = ComputeLocalPosition(parent);
     if (!hasWritten_ || p.x != local.x || p.y != local.y) t->SetLocalPosition({p.x, p.y, local.z});
     written_ = p;
     hasWritten_ = true;
@@ -106,11 +117,17 @@ void RectTransform::SyncChain() {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
 }
 
-void RectTransform::SyncTree() {
-    SyncSelf();
+void RectTransform::SyncTree() { SyncTreeIn(parentRect()); }
+
+void RectTransform::SyncTreeIn(const Rect& parent) {
+    SyncSelfIn(parent);
+    const Rect mine = RectIn(parent);
     Transform* t = transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->SyncTree();
+    for (int i = 0; i < t->childCount(); ++i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        if (!child->activeSelf()) continue;  // laid out when it comes back (UiSystem::OnActivating)
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->SyncTreeIn(mine);
+    }
 }
 
 void RectTransform::Awake() { SyncSelf(); }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ptr.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -50,17 +51,27 @@ public:
 
     // Writes the layout of this rectangle and its RectTransform ancestors into their Transforms.
     void SyncChain();
-    // Writes the layout of this rectangle and all RectTransforms below it (top-down).
+    // Writes the layout of this rectangle and the RectTransforms below it (top-down, each laid in its
+    // parent's rectangle). Objects switched off are skipped with what is below them, and laid out
+    // when they come back.
     void SyncTree();
+    // Writes the layout of this rectangle alone.
+    void SyncSelf();
 
     void Awake() override;
 
 private:
-    void SyncSelf();
-    Vector2 ComputeLocalPosition() const;
+    void SyncSelfIn(const Rect& parent);
+    void SyncTreeIn(const Rect& parent);
+    Rect RectIn(const Rect& parent) const;
+    Vector2 ComputeLocalPosition(const Rect& parent) const;
 
     Vector2 written_{0, 0};
     bool hasWritten_ = false;
+    // The parent's RectTransform, found again when this transform changes parent.
+    mutable Ptr<RectTransform> parentRect_;
+    mutable uint32_t parentVersion_ = 0;
+    mutable bool parentKnown_ = false;
 };
 
 // Screen/rectangle helpers for overlay canvases (the camera must be null for overlay).

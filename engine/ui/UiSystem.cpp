@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/SmallSort.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -28,15 +29,27 @@ Vector2 UiSystem::ScreenSize() {
 
 std::vector<Canvas*> UiSystem::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    RootCanvases(out);
     return out;
 }
 
+void UiSystem::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    World* w = World::Current();
+    if (!w) return;
+    w->FindObjectsOfType(out);
+    std::erase_if(out, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
+    StableSortSmall(out, [](const Canvas* c) { return c->sortingOrder; });
+}
+
 void UiSystem::Render() {
-    for (Canvas* c : RootCanvases())
+    RootCanvases(canvases_);
+    for (Canvas* c : canvases_)
         if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void UiSystem::OnActivating(GameObject& object) {
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->SyncSelf();
 }
 
 }  // namespace engine

@@ -22,11 +22,16 @@ public:
 
     // Root overlay canvases, lowest sorting order first (draw order).
     static std::vector<Canvas*> RootCanvases();
+    // The same into a list the caller keeps.
+    static void RootCanvases(std::vector<Canvas*>& out);
 
     void Render() override;
+    // Objects laid out while hidden are laid out again as they come back.
+    void OnActivating(GameObject& object) override;
 
 private:
     std::optional<Vector2> screenOverride_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -111,6 +112,21 @@ TEST_F(MineGameplay, GemDrawNeverExceedsTheShardsAndBrokenShardsStayGoneAfterRes
     narrow->LoadDataShard({0, 2}, 1);
     EXPECT_EQ(narrow->GetCountEnableShard().IndexShard, (std::vector<int>{0, 2}));
     EXPECT_EQ(narrow->allShards[1]->IndexGem, -1);
+}
+
+// The draw's two lines per gem entry are debug lines: off by default (a restore draws every block).
+TEST_F(MineGameplay, GemDrawLinesOnlyInTheDebugLog) {
+    RandomizeGemsSpawn* block = MakeBlock(8, 0);
+    block->gemsOnGround = {{0, 25}};
+    block->Randomize();
+    EXPECT_FALSE(log.Contains("Количество гемов"));
+    engine::Log::SetDebug(true);
+    RandomizeGemsSpawn* again = MakeBlock(8, 0);
+    again->gemsOnGround = {{0, 25}};
+    again->Randomize();
+    engine::Log::SetDebug(false);
+    EXPECT_TRUE(log.Contains("Количество гемов 2"));
+    EXPECT_TRUE(log.Contains("Количество допустимых гемов 0"));
 }
 
 // A block's gem value prices the floors: every standing gem shard counts, drawn ones and a designer's

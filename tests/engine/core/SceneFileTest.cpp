@@ -204,6 +204,49 @@ TEST_F(SceneFiles, InstantiateCopiesFieldsRemapsInnerReferencesAndKeepsOuterOnes
     EXPECT_EQ(justComponent->label, "inner");
 }
 
+// What else a copy carries: designer calls (inner targets remapped, outer kept, run-time listeners
+// not), switched-off parts and behaviours, tags and layers, and a component nobody can make left out.
+TEST_F(SceneFiles, InstantiateCarriesCallsStatesAndLeavesOutWhatCannotBeMade) {
+    struct Unmakeable : engine::Behaviour {};
+    GameObject* outside = Make("Outside");
+    auto* outer = outside->AddComponent<Widget>();
+    GameObject* original = Make("Original");
+    GameObject* child = Make("Part");
+    child->transform()->SetParent(original->transform());
+    child->SetTag("Player");
+    child->SetLayer(5);
+    child->SetActive(false);
+    auto* w = original->AddComponent<Widget>();
+    auto* cw = child->AddComponent<Widget>();
+    w->onFire.persistentCalls() = {{Ptr<engine::Object>(cw), "Fire", nullptr}, {Ptr<engine::Object>(outer), "Fire", nullptr}};
+    int runtimeCalls = 0;
+    w->onFire.AddListener([&] { ++runtimeCalls; });
+    original->AddComponent<Unmakeable>();
+    w->partner = cw;
+    auto* off = original->AddComponent<Widget>();
+    off->SetEnabled(false);
+
+    log.Clear();
+    GameObject* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Contains("is not registered and is not copied"));
+    EXPECT_EQ(copy->GetComponents<Widget>().size(), 2u);
+    EXPECT_FALSE(copy->GetComponents<Widget>()[1]->enabled());
+    GameObject* part = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(part->tag(), "Player");
+    EXPECT_EQ(part->layer(), 5);
+    EXPECT_FALSE(part->activeSelf());
+    EXPECT_TRUE(copy->activeInHierarchy());
+    auto* partWidget = part->GetComponent<Widget>();
+    EXPECT_EQ(copy->GetComponent<Widget>()->partner.get(), partWidget);
+
+    copy->GetComponent<Widget>()->onFire.Invoke();
+    EXPECT_EQ(partWidget->fired, 1) << "the inner call goes to the copy's part";
+    EXPECT_EQ(cw->fired, 0);
+    EXPECT_EQ(outer->fired, 1) << "the outer call keeps its target";
+    EXPECT_EQ(runtimeCalls, 0) << "run-time listeners stay with the original";
+}
+
 TEST_F(SceneFiles, TemplateInstantiatedAtRunTimeRuns) {
     std::string error;
     GameObject* tpl = engine::AssetDatabase::LoadPrefab("prefabs/pump.json", error);
