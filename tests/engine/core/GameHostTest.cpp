@@ -82,6 +82,9 @@ TEST_F(GameHostTest, AStopSignalEndsTheRunThroughPauseAndQuit) {
         HostProbe::seen.clear();
         log.Clear();
         std::ofstream(data / ".Quests.tmp-Ab12Cd") << "cut short";
+        // The handler in place before the run (a background job starts with SIGINT ignored).
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
         engine::HeadlessBackend backend;
         int frame = 0;
         backend.AddFrameHook([&](engine::World&) {
@@ -94,7 +97,7 @@ TEST_F(GameHostTest, AStopSignalEndsTheRunThroughPauseAndQuit) {
         EXPECT_FALSE(std::filesystem::exists(data / ".Quests.tmp-Ab12Cd")) << "stale temporary files go at start";
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << "the handler is the host's only while it runs";
+        EXPECT_EQ(now.sa_handler, before.sa_handler) << "the handler is the host's only while it runs";
     }
     // A run that reaches its limit ends the same way.
     HostProbe::seen.clear();
